@@ -1,0 +1,47 @@
+# The two commands that do everything: `make run` and `make test`.
+BUILD      := build
+TEST_BUILD := build-test
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 20
+JOBS       := $(shell nproc)
+
+.PHONY: run test deps build test-build fuzz-build fuzz clean
+
+run: build
+	./$(BUILD)/tvr --headless examples/demo.tvs
+
+test: test-build fuzz-build
+	$(MAKE) --no-print-directory fuzz
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+deps:
+	@sh scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVOR_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-build: deps
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTIVOR_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+
+# The libFuzzer targets need clang.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	      -DTIVOR_SANITIZE=ON -DTIVOR_FUZZ=ON -DTIVOR_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each parser of outside input is fuzzed for a short while, from its seed corpus.
+fuzz:
+	@for target in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	    name=$$(basename $$target); corpus=$(FUZZ_BUILD)/corpus/$$name; \
+	    mkdir -p $$corpus; \
+	    echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
+	    $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 $$corpus fuzz/corpus/$$name \
+	        >$(FUZZ_BUILD)/$$name.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
+	    grep -E '^Done|#[0-9]+.*DONE' $(FUZZ_BUILD)/$$name.log | tail -n 1; \
+	done
+
+clean:
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)

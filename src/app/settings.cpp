@@ -1,0 +1,46 @@
+// The settings reload: "tivor.ini" sections "icon" and "menu" into the
+// application object, applied to the icon window at once.
+#include "app/icon_placement.h"
+#include "app/tvrclass.h"
+
+namespace {
+
+// Where the icon goes when stay-put is on but no position was ever stored.
+constexpr INT kNoStoredPosition = static_cast<INT>(0x8000);
+
+}  // namespace
+
+void TivorObjectClass::resetDesktopMenu() {
+    iconX = GetPrivateProfileInt("icon", "x", kNoStoredPosition, "tivor.ini");
+    iconY = GetPrivateProfileInt("icon", "y", kNoStoredPosition, "tivor.ini");
+    iconStayOnTop = GetPrivateProfileInt("icon", "stayontop", 0, "tivor.ini");
+    iconStayPut = GetPrivateProfileInt("icon", "stayput", 0, "tivor.ini");
+    iconHide = GetPrivateProfileInt("icon", "hideicon", 0, "tivor.ini");
+
+    GetPrivateProfileString("icon", "caption", "Tivor Desktop Menu", szTitle, 256, "tivor.ini");
+    SetWindowText(hWnd, szTitle);
+
+    placeIconWindow();
+
+    if (idTimer) KillTimer(hWnd, 1);
+    timerCycle = GetPrivateProfileInt("menu", "TimerCycle", 650, "tivor.ini");
+    idTimer = SetTimer(hWnd, 1, timerCycle, nullptr);
+
+    rightButton = GetPrivateProfileInt("menu", "rightButton", 0, "tivor.ini");
+    middleButton = GetPrivateProfileInt("menu", "middleButton", 0, "tivor.ini");
+    leftButton = GetPrivateProfileInt("menu", "leftButton", 0, "tivor.ini");
+    doubleClick = GetPrivateProfileInt("menu", "doubleClick", 0, "tivor.ini");
+
+    mouseTrigger = 0;
+
+    hotKey = GetPrivateProfileInt("menu", "hotKey", 0, "tivor.ini");
+    hotKeyShft = GetPrivateProfileInt("menu", "shft", 0, "tivor.ini");
+    hotKeyAlt = GetPrivateProfileInt("menu", "alt", 0, "tivor.ini");
+    hotKeyCtrl = GetPrivateProfileInt("menu", "ctrl", 0, "tivor.ini");
+    hotKeyEsc = GetPrivateProfileInt("menu", "esc", 0, "tivor.ini");
+
+    // Later matches win: left over middle over right.
+    if (rightButton == 1) mouseTrigger = VK_RBUTTON;
+    if (middleButton == 1) mouseTrigger = VK_MBUTTON;
+    if (leftButton == 1) mouseTrigger = VK_LBUTTON;
+}

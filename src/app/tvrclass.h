@@ -1,0 +1,90 @@
+// tvrclass.h - the application object: every setting, the menu record in hand,
+// and the handles of the icon window, its timer and the desktop menu.
+#pragma once
+
+#include "platform/win16.h"
+
+class TivorObjectClass {
+public:
+    float version;
+    char author[256];
+    char slogan[256];
+    char contact[256];
+    char copyright[256];
+    char windowsDir[256];
+    char systemDir[256];
+    char commandLine[256];
+    char szExecute[256];
+    char szWorkDir[256];
+    char szTitle[256];
+    char szFunction[256];
+    char szParams[256];
+    char szFile[256];
+    char szGroupFileName[256];
+    INT maxIndex;
+    INT nextID;
+    INT iCmdShow;
+    INT middleButton;
+    INT rightButton;
+    INT leftButton;
+    INT doubleClick;
+    INT mouseTrigger;
+    INT iconHide;
+    INT iconStayOnTop;
+    INT iconStayPut;
+    INT iconX;
+    INT iconY;
+    INT xPos;
+    INT yPos;
+    INT editLoc;
+    INT hotKey;
+    INT hotKeyShft;
+    INT hotKeyAlt;
+    INT hotKeyCtrl;
+    INT hotKeyEsc;
+    UINT timerCycle;
+    UINT idTimer;
+    HWND hWnd;
+    HWND hDeskTop;
+    HINSTANCE hInstance;
+    INT isShell;
+    HMENU hDesktopMenu;
+    WNDCLASS wc;
+    WNDCLASS wcEditor;
+
+    // Reserved identification accessors; nothing calls them.
+    void setVersion(float);
+    void setAuthor(LPSTR);
+    void setSlogan(LPSTR);
+    void setContact(LPSTR);
+    void setCopyright(LPSTR);
+    float getVersion();
+    LPSTR getAuthor();
+    LPSTR getSlogan();
+    LPSTR getContact();
+    LPSTR getCopyright();
+    void dropFilesInEditor(UINT);
+
+    // Start-up and the message loop.
+    void initApplication(HINSTANCE hinstCurrent);
+    INT registerClass();
+    INT initInstance(HINSTANCE hinstCurrent);
+    void mainEventLoop(MSG msg, HWND hWnd, UINT uMsgFilterMin, UINT uMsgFilterMax);
+
+    // The icon window.
+    LONG wndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Settings reload, then the desktop menu.
+    void resetDesktopMenu();
+
+    // Starting programs from WIN.INI, the command line and the startup group.
+    void executeLoadLine();
+    void executeRunLine();
+    void executeStartupFolder();
+    void runCmdLine(LPSTR lpszCmdLine);
+};
+
+// The one application object; all zero when the program is loaded.
+extern TivorObjectClass Tivor;
+
+LRESULT MAINWNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,134 @@
+// The start-up code of the tvr program: the one place that knows both Tivor and
+// the platform.  It reads the Linux command line, picks a host, and hands Tivor's
+// entry point and data segment to the platform's loader.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/tvrclass.h"
+#include "platform/host/headless/session.h"
+#include "platform/kernel/tasks.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: tvr [OPTION]... [FILE]...\n"
+    "Tivor, the desktop menu launcher: one icon on the desktop that pops up your menu.\n"
+    "\n"
+    "  --headless SCRIPT   run a scripted session without a display (SCRIPT '-' reads\n"
+    "                      standard input) and write its journal\n"
+    "  --windir DIR        the Windows directory of a headless session (default: a\n"
+    "                      fresh temporary directory)\n"
+    "  --screen WxH        the screen of a headless session (default 640x480)\n"
+    "  --journal FILE      where the journal goes (default: standard output)\n"
+    "  --help              show this help and exit\n"
+    "  --version           show the version and exit\n"
+    "\n"
+    "FILEs are opened through the shell once Tivor has started.  Settings live in\n"
+    "tivor.ini in the Windows directory: $TIVOR_WINDIR, else $XDG_CONFIG_HOME/tivor,\n"
+    "else ~/.config/tivor.  Scripts and journals: docs/headless.md.\n";
+
+struct Options {
+    std::optional<std::string> script;
+    std::optional<std::string> journal;
+    headless::SessionOptions session;
+    std::string commandLine;
+};
+
+int fail(const std::string& message) {
+    std::cerr << "tvr: " << message << "\nTry 'tvr --help' for more information.\n";
+    return 2;
+}
+
+bool parseScreen(const std::string& text, host::ScreenSize& screen) {
+    int width = 0, height = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &extra) != 3) return false;
+    if ((x != 'x' && x != 'X') || width < 64 || height < 64 || width > 8192 || height > 8192)
+        return false;
+    screen = {width, height};
+    return true;
+}
+
+std::string executablePath() {
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return "tvr";
+    path[length] = '\0';
+    return path;
+}
+
+int runHeadless(const Options& options) {
+    std::string text;
+    if (*options.script == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(*options.script, std::ios::binary);
+        if (!file) return fail("cannot read the script '" + *options.script + "'");
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    headless::Script script = headless::parseScript(text);
+    if (!script.errors.empty()) {
+        for (const auto& error : script.errors)
+            std::cerr << *options.script << ":" << error.lineNumber << ": " << error.message << "\n";
+        return 2;
+    }
+
+    std::ofstream journalFile;
+    std::ostream* journal = &std::cout;
+    if (options.journal) {
+        journalFile.open(*options.journal, std::ios::binary | std::ios::trunc);
+        if (!journalFile) return fail("cannot write the journal '" + *options.journal + "'");
+        journal = &journalFile;
+    }
+
+    kernel::ProgramImage tivor{"TVR.EXE", executablePath(), WinMain, &Tivor, sizeof Tivor};
+    headless::Session session(std::move(script), options.session, tivor, *journal);
+    if (!session.run()) return fail("cannot use the Windows directory");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)name;
+            return std::string(argv[++i]);
+        };
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "tvr (Tivor) " TIVOR_VERSION "\n";
+            return 0;
+        }
+        if (argument == "--headless" || argument == "--windir" || argument == "--journal" ||
+            argument == "--screen") {
+            auto given = value(argument.c_str());
+            if (!given) return fail("option '" + argument + "' needs a value");
+            if (argument == "--headless") options.script = *given;
+            if (argument == "--windir") options.session.windowsDirectory = *given;
+            if (argument == "--journal") options.journal = *given;
+            if (argument == "--screen" && !parseScreen(*given, options.session.screen))
+                return fail("bad screen size '" + *given + "' (expected WxH, e.g. 800x600)");
+            continue;
+        }
+        if (argument.size() > 1 && argument[0] == '-')
+            return fail("unrecognized option '" + argument + "'");
+        if (!options.commandLine.empty()) options.commandLine += ' ';
+        options.commandLine += argument;
+    }
+    if (options.script) return runHeadless(options);
+    return fail("the X11 desktop host is not built yet; run a scripted session with --headless SCRIPT");
+}

@@ -1,0 +1,53 @@
+// The scripts of headless sessions: one command per line, what a person did.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace headless {
+
+struct StartCommand { std::string commandLine; };
+struct TaskCommand { std::string moduleName; };
+struct WaitCommand { uint32_t milliseconds; };
+struct CursorCommand { int x, y; };
+struct DownCommand { int key; };
+struct UpCommand { int key; };
+struct KeyCommand { int key; };
+struct ClickCommand {
+    int button;
+    std::optional<int> x, y;
+    bool doubleClick;
+};
+struct AnswerCommand { int answer; };  // IDOK, IDCANCEL, IDYES, IDNO ...
+struct SysCommand { int id; };
+struct CloseCommand {};
+
+using Command = std::variant<StartCommand, TaskCommand, WaitCommand, CursorCommand, DownCommand,
+                             UpCommand, KeyCommand, ClickCommand, AnswerCommand, SysCommand,
+                             CloseCommand>;
+
+struct ScriptLine {
+    int lineNumber;
+    Command command;
+};
+
+struct ParseError {
+    int lineNumber;
+    std::string message;
+};
+
+struct Script {
+    std::vector<ScriptLine> lines;
+    std::vector<ParseError> errors;
+};
+
+Script parseScript(std::string_view text);
+
+// A virtual-key name ("VK_F5", "LBUTTON", "A", "0x74") as its code, or nothing.
+std::optional<int> parseKeyName(std::string_view name);
+
+}  // namespace headless

@@ -1,0 +1,189 @@
+#include "platform/host/headless/session.h"
+
+#include <filesystem>
+#include <system_error>
+#include <type_traits>
+
+#include "platform/kernel/directories.h"
+#include "platform/kernel/modules.h"
+#include "platform/profile/profile.h"
+#include "platform/user/input.h"
+#include "platform/user/windows.h"
+
+namespace headless {
+
+namespace {
+
+// Other programs' windows are plain overlapped windows that do what DefWindowProc does.
+constexpr char kTaskWindowClass[] = "HeadlessTaskWindow";
+
+void registerTaskWindowClass() {
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.lpszClassName = kTaskWindowClass;
+    registered = RegisterClass(&windowClass) != 0;
+}
+
+std::string makeTemporaryDirectory() {
+    std::error_code error;
+    auto base = std::filesystem::temp_directory_path(error);
+    if (error) base = "/tmp";
+    std::string pattern = (base / "tivor-session-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
+
+Session::Session(Script script, SessionOptions options, const kernel::ProgramImage& program,
+                 std::ostream& journal)
+    : script_(std::move(script)), options_(std::move(options)), program_(program),
+      journal_(journal) {}
+
+Session::~Session() {
+    if (!temporaryDirectory_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporaryDirectory_, ignored);
+    }
+}
+
+bool Session::run() {
+    std::string directory = options_.windowsDirectory;
+    if (directory.empty()) {
+        temporaryDirectory_ = makeTemporaryDirectory();
+        directory = temporaryDirectory_;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (directory.empty() || !std::filesystem::is_directory(directory, error)) return false;
+    kernel::setWindowsDirectory(directory);
+
+    host::install(this);
+    registerTaskWindowClass();
+    // With no program running, commands simply follow one another; once a copy of
+    // Tivor runs, its message loop asks for them through wait().
+    while (next_ < script_.lines.size()) {
+        execute(script_.lines[next_++].command);
+        if (waitingUntil_) {
+            clock_ = *waitingUntil_;
+            waitingUntil_.reset();
+        }
+    }
+    // Other programs' tasks end with the session.
+    for (HTASK task : kernel::allTasks()) kernel::endForeignTask(task);
+    user::input::reset();
+    profile::forgetAll();
+    journal_.flush();
+    host::install(nullptr);
+    return true;
+}
+
+host::ScreenSize Session::screenSize() const { return options_.screen; }
+
+uint32_t Session::now() const { return clock_; }
+
+bool Session::wait(std::optional<uint32_t> deadline) {
+    if (waitingUntil_) {
+        // Every tick that falls due within a wait is delivered, in order.
+        if (deadline && *deadline <= *waitingUntil_) {
+            if (*deadline > clock_) clock_ = *deadline;
+            return true;
+        }
+        clock_ = *waitingUntil_;
+        waitingUntil_.reset();
+    }
+    if (next_ < script_.lines.size()) {
+        execute(script_.lines[next_++].command);
+        return true;
+    }
+    // The script is over: Tivor is closed as its system menu's Close would.
+    if (!closeSent_) {
+        closeSent_ = true;
+        if (HWND window = tivorWindow()) {
+            PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Session::journal(const host::JournalEntry& entry) { journal_ << entry.json() << '\n'; }
+
+std::optional<int> Session::presetMessageBoxAnswer() {
+    if (answers_.empty()) return std::nullopt;
+    int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void Session::execute(const Command& command) {
+    std::visit(
+        [this](const auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, StartCommand>) {
+                kernel::runProgram(program_, c.commandLine);
+            } else if constexpr (std::is_same_v<T, TaskCommand>) {
+                startForeignTask(c.moduleName);
+            } else if constexpr (std::is_same_v<T, WaitCommand>) {
+                waitingUntil_ = clock_ + c.milliseconds;
+            } else if constexpr (std::is_same_v<T, CursorCommand>) {
+                user::input::moveCursor({static_cast<INT>(c.x), static_cast<INT>(c.y)});
+            } else if constexpr (std::is_same_v<T, DownCommand>) {
+                user::input::press(static_cast<INT>(c.key));
+            } else if constexpr (std::is_same_v<T, UpCommand>) {
+                user::input::release(static_cast<INT>(c.key));
+            } else if constexpr (std::is_same_v<T, KeyCommand>) {
+                user::input::press(static_cast<INT>(c.key));
+                user::input::release(static_cast<INT>(c.key));
+            } else if constexpr (std::is_same_v<T, ClickCommand>) {
+                click(c);
+            } else if constexpr (std::is_same_v<T, AnswerCommand>) {
+                answers_.push_back(c.answer);
+            } else if constexpr (std::is_same_v<T, SysCommand>) {
+                if (HWND window = tivorWindow())
+                    PostMessage(window, WM_SYSCOMMAND, static_cast<WPARAM>(c.id), 0);
+            } else if constexpr (std::is_same_v<T, CloseCommand>) {
+                if (HWND window = tivorWindow()) PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
+        },
+        command);
+}
+
+void Session::startForeignTask(const std::string& moduleName) {
+    HTASK task = kernel::startForeignTask(moduleName);
+    kernel::TaskSwitch running(task);
+    journal(host::JournalEntry("task")
+                .text("op", "start")
+                .number("task", task)
+                .text("module", kernel::moduleName(kernel::findTask(task)->module)));
+    HWND window = CreateWindow(kTaskWindowClass, moduleName.c_str(), WS_OVERLAPPEDWINDOW,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                               0, nullptr);
+    ShowWindow(window, SW_SHOWNORMAL);
+}
+
+void Session::click(const ClickCommand& click) {
+    if (click.x && click.y)
+        user::input::moveCursor({static_cast<INT>(*click.x), static_cast<INT>(*click.y)});
+    auto button = static_cast<INT>(click.button);
+    int presses = click.doubleClick ? 2 : 1;
+    for (int i = 0; i < presses; ++i) {
+        user::input::press(button);
+        user::input::release(button);
+    }
+}
+
+// The icon window of the running copy of Tivor: the first top-level window of its task.
+HWND Session::tivorWindow() const {
+    for (HTASK handle : kernel::allTasks()) {
+        const kernel::Task* task = kernel::findTask(handle);
+        if (!task || task->image != &program_) continue;
+        auto windows = user::windowsOfTask(handle);
+        if (!windows.empty()) return windows.front();
+    }
+    return 0;
+}
+
+}  // namespace headless

@@ -1,0 +1,55 @@
+// A whole Windows session in one process, run from a script and written down in
+// a journal: the host that tests and `tvr --headless` run on.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/host/headless/script.h"
+#include "platform/host/host.h"
+#include "platform/kernel/tasks.h"
+
+namespace headless {
+
+struct SessionOptions {
+    host::ScreenSize screen{640, 480};
+    std::string windowsDirectory;  // empty: a fresh temporary directory
+};
+
+class Session : public host::Host {
+public:
+    Session(Script script, SessionOptions options, const kernel::ProgramImage& program,
+            std::ostream& journal);
+    ~Session() override;
+
+    // Runs the script to its end; returns false when the Windows directory could not be made.
+    bool run();
+
+    host::ScreenSize screenSize() const override;
+    uint32_t now() const override;
+    bool wait(std::optional<uint32_t> deadline) override;
+    void journal(const host::JournalEntry& entry) override;
+    std::optional<int> presetMessageBoxAnswer() override;
+
+private:
+    void execute(const Command& command);
+    void startForeignTask(const std::string& moduleName);
+    void click(const ClickCommand& click);
+    HWND tivorWindow() const;
+
+    Script script_;
+    SessionOptions options_;
+    const kernel::ProgramImage& program_;
+    std::ostream& journal_;
+    std::string temporaryDirectory_;
+    size_t next_ = 0;
+    uint32_t clock_ = 0;
+    std::optional<uint32_t> waitingUntil_;
+    std::deque<int> answers_;
+    bool closeSent_ = false;
+};
+
+}  // namespace headless

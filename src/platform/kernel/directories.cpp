@@ -1,0 +1,52 @@
+#include "platform/kernel/directories.h"
+
+#include <cstdlib>
+
+#include "platform/win16.h"
+
+namespace kernel {
+
+namespace {
+
+std::string chosenDirectory;
+
+std::string withoutTrailingSeparator(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string defaultWindowsDirectory() {
+    if (const char* windir = std::getenv("TIVOR_WINDIR"); windir && *windir) return windir;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        return std::string(config) + "/tivor";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.config/tivor";
+}
+
+UINT copyOut(const std::string& value, LPSTR buffer, UINT size) {
+    if (!buffer || size == 0) return static_cast<UINT>(value.size());
+    lstrcpyn(buffer, value.c_str(), static_cast<INT>(size > 0x7FFF ? 0x7FFF : size));
+    // Windows returns the length needed when the buffer is too small.
+    return static_cast<UINT>(value.size());
+}
+
+}  // namespace
+
+std::string windowsDirectory() {
+    if (chosenDirectory.empty()) chosenDirectory = defaultWindowsDirectory();
+    return withoutTrailingSeparator(chosenDirectory);
+}
+
+std::string systemDirectory() { return windowsDirectory() + "/system"; }
+
+void setWindowsDirectory(const std::string& directory) { chosenDirectory = directory; }
+
+}  // namespace kernel
+
+UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
+    return kernel::copyOut(kernel::windowsDirectory(), buffer, size);
+}
+
+UINT GetSystemDirectory(LPSTR buffer, UINT size) {
+    return kernel::copyOut(kernel::systemDirectory(), buffer, size);
+}

@@ -1,0 +1,91 @@
+// What a window does with a message its own procedure leaves alone.
+#include <cstring>
+
+#include "platform/user/windows.h"
+
+namespace {
+
+LRESULT hitTest(HWND handle, LPARAM screenPoint) {
+    const user::Window* window = user::find(handle);
+    if (!window) return HTNOWHERE;
+    // An icon is all caption: it is dragged, clicked for its menu, double-clicked to open.
+    if (user::isMinimized(*window)) return HTCAPTION;
+    RECT rect = user::screenRect(*window);
+    auto x = static_cast<INT>(LOWORD(static_cast<DWORD>(screenPoint)));
+    auto y = static_cast<INT>(HIWORD(static_cast<DWORD>(screenPoint)));
+    bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+    return inside ? HTCLIENT : HTNOWHERE;
+}
+
+LRESULT systemCommand(HWND handle, WPARAM command) {
+    switch (command & 0xFFF0) {
+        case SC_CLOSE:
+            SendMessage(handle, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(handle, SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(handle, SW_SHOWMAXIMIZED);
+            break;
+        case SC_RESTORE:
+            // An icon opens only if it agrees to.
+            if (!IsIconic(handle) || SendMessage(handle, WM_QUERYOPEN, 0, 0))
+                ShowWindow(handle, SW_RESTORE);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+LRESULT placed(HWND handle, LPARAM lParam) {
+    const auto* position = static_cast<const WINDOWPOS*>(FarAddress(lParam));
+    if (!position) return 0;
+    if (!(position->flags & SWP_NOMOVE))
+        SendMessage(handle, WM_MOVE, 0,
+                    MAKELPARAM(static_cast<WORD>(position->x), static_cast<WORD>(position->y)));
+    return 0;
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    user::Window* window = user::find(handle);
+    if (!window) return 0;
+    switch (message) {
+        case WM_NCCREATE:
+            return TRUE;
+        case WM_NCHITTEST:
+            return hitTest(handle, lParam);
+        case WM_CLOSE:
+            DestroyWindow(handle);
+            return 0;
+        case WM_SYSCOMMAND:
+            return systemCommand(handle, wParam);
+        case WM_NCLBUTTONDBLCLK:
+            if (wParam == HTCAPTION && user::isMinimized(*window))
+                SendMessage(handle, WM_SYSCOMMAND, SC_RESTORE, lParam);
+            return 0;
+        case WM_QUERYOPEN:
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_WINDOWPOSCHANGED:
+            return placed(handle, lParam);
+        case WM_SETTEXT: {
+            const auto* text = static_cast<const char*>(FarAddress(lParam));
+            window->text = text ? text : "";
+            return TRUE;
+        }
+        case WM_GETTEXT: {
+            auto* buffer = static_cast<char*>(FarAddress(lParam));
+            if (!buffer || wParam == 0) return 0;
+            lstrcpyn(buffer, window->text.c_str(), static_cast<INT>(wParam > 0x7FFF ? 0x7FFF : wParam));
+            return lstrlen(buffer);
+        }
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(window->text.size());
+        default:
+            return 0;
+    }
+}

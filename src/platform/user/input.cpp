@@ -1,0 +1,200 @@
+#include "platform/user/input.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "platform/host/host.h"
+#include "platform/user/messages.h"
+#include "platform/user/windows.h"
+
+namespace user::input {
+
+namespace {
+
+constexpr uint32_t kDoubleClickTime = 500;
+constexpr int kDoubleClickDistance = 4;
+
+struct KeyState {
+    bool down = false;
+    bool pressedSinceQuery = false;
+};
+
+std::array<KeyState, 256> keys;
+POINT cursorPosition{0, 0};
+
+struct LastClick {
+    INT button = 0;
+    HWND window = 0;
+    uint32_t time = 0;
+    POINT at{};
+    bool valid = false;
+} lastClick;
+
+uint32_t now() { return host::installed() ? host::current().now() : 0; }
+
+bool isMouseButton(INT key) { return key == VK_LBUTTON || key == VK_RBUTTON || key == VK_MBUTTON; }
+
+// The down, up and double-click messages of a button, client then non-client.
+struct ButtonMessages {
+    UINT down, up, doubleClick, ncDown, ncUp, ncDoubleClick;
+};
+
+ButtonMessages messagesFor(INT button) {
+    switch (button) {
+        case VK_RBUTTON:
+            return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
+                    WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, WM_NCRBUTTONDBLCLK};
+        case VK_MBUTTON:
+            return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK,
+                    WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK};
+        default:
+            return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                    WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK};
+    }
+}
+
+// The mouse-key flags a client mouse message carries in wParam.
+WPARAM mouseKeyFlags() {
+    WPARAM flags = 0;
+    if (keys[VK_LBUTTON].down) flags |= 0x0001;
+    if (keys[VK_RBUTTON].down) flags |= 0x0002;
+    if (keys[VK_SHIFT].down) flags |= 0x0004;
+    if (keys[VK_CONTROL].down) flags |= 0x0008;
+    if (keys[VK_MBUTTON].down) flags |= 0x0010;
+    return flags;
+}
+
+bool isDoubleClick(INT button, HWND window) {
+    if (!lastClick.valid || lastClick.button != button || lastClick.window != window) return false;
+    if (now() - lastClick.time > kDoubleClickTime) return false;
+    return std::abs(cursorPosition.x - lastClick.at.x) <= kDoubleClickDistance &&
+           std::abs(cursorPosition.y - lastClick.at.y) <= kDoubleClickDistance;
+}
+
+HWND windowUnderCursor() {
+    HWND window = WindowFromPoint(cursorPosition);
+    return window == desktop() ? 0 : window;
+}
+
+// Sends a mouse event to the window under the cursor, as a client-area or a
+// non-client message depending on what part of the window it is over.
+void sendMouse(INT button, bool pressed) {
+    HWND window = windowUnderCursor();
+    if (!window) {
+        lastClick.valid = false;
+        return;
+    }
+    LPARAM screenPoint = MAKELPARAM(static_cast<WORD>(cursorPosition.x),
+                                    static_cast<WORD>(cursorPosition.y));
+    auto hit = static_cast<INT>(SendMessage(window, WM_NCHITTEST, 0, screenPoint));
+    ButtonMessages kinds = messagesFor(button);
+    const Window* record = find(window);
+    bool client = hit == HTCLIENT;
+
+    UINT message = pressed ? (client ? kinds.down : kinds.ncDown) : (client ? kinds.up : kinds.ncUp);
+    if (pressed) {
+        bool wantsDoubleClicks =
+            !client || (record->windowClass && (record->windowClass->style & CS_DBLCLKS));
+        if (wantsDoubleClicks && isDoubleClick(button, window)) {
+            message = client ? kinds.doubleClick : kinds.ncDoubleClick;
+            lastClick.valid = false;
+        } else {
+            lastClick = {button, window, now(), cursorPosition, true};
+        }
+    }
+    if (client) {
+        RECT area = screenRect(*record);
+        LPARAM clientPoint = MAKELPARAM(static_cast<WORD>(cursorPosition.x - area.left),
+                                        static_cast<WORD>(cursorPosition.y - area.top));
+        postInput(window, message, mouseKeyFlags(), clientPoint);
+    } else {
+        postInput(window, message, static_cast<WPARAM>(hit), screenPoint);
+    }
+}
+
+void sendKey(INT key, bool pressed) {
+    HWND target = GetActiveWindow();
+    if (!target) return;
+    bool system = key == VK_MENU || (keys[VK_MENU].down && !keys[VK_CONTROL].down);
+    UINT message = pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    // Repeat count 1; bit 29 says Alt is down, bit 31 that the key is going up.
+    DWORD flags = 1;
+    if (keys[VK_MENU].down) flags |= 0x20000000;
+    if (!pressed) flags |= 0xC0000000;
+    postInput(target, message, static_cast<WPARAM>(key), static_cast<LPARAM>(flags));
+}
+
+}  // namespace
+
+void moveCursor(POINT position) {
+    cursorPosition = position;
+    HWND window = windowUnderCursor();
+    if (!window) return;
+    LPARAM screenPoint = MAKELPARAM(static_cast<WORD>(position.x), static_cast<WORD>(position.y));
+    auto hit = static_cast<INT>(SendMessage(window, WM_NCHITTEST, 0, screenPoint));
+    if (hit == HTCLIENT) {
+        RECT area = screenRect(*find(window));
+        postInput(window, WM_MOUSEMOVE, mouseKeyFlags(),
+                  MAKELPARAM(static_cast<WORD>(position.x - area.left),
+                             static_cast<WORD>(position.y - area.top)));
+    } else {
+        postInput(window, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), screenPoint);
+    }
+}
+
+void press(INT virtualKey) {
+    auto index = static_cast<size_t>(virtualKey & 0xFF);
+    keys[index].down = true;
+    keys[index].pressedSinceQuery = true;
+    if (isMouseButton(virtualKey))
+        sendMouse(virtualKey, true);
+    else
+        sendKey(virtualKey, true);
+}
+
+void release(INT virtualKey) {
+    auto index = static_cast<size_t>(virtualKey & 0xFF);
+    keys[index].down = false;
+    if (isMouseButton(virtualKey))
+        sendMouse(virtualKey, false);
+    else
+        sendKey(virtualKey, false);
+}
+
+POINT cursor() { return cursorPosition; }
+
+bool isDown(INT virtualKey) { return keys[static_cast<size_t>(virtualKey & 0xFF)].down; }
+
+char characterForKey(INT key) {
+    bool shift = keys[VK_SHIFT].down;
+    if (key >= 'A' && key <= 'Z') return static_cast<char>(shift ? key : key - 'A' + 'a');
+    if (key >= '0' && key <= '9' && !shift) return static_cast<char>(key);
+    switch (key) {
+        case VK_SPACE: return ' ';
+        case VK_RETURN: return '\r';
+        case VK_ESCAPE: return 0x1B;
+        case VK_BACK: return 0x08;
+        case VK_TAB: return '\t';
+        default: return 0;
+    }
+}
+
+void reset() {
+    keys = {};
+    lastClick = {};
+    cursorPosition = {0, 0};
+}
+
+}  // namespace user::input
+
+void GetCursorPos(POINT* point) {
+    if (point) *point = user::input::cursor();
+}
+
+UINT GetAsyncKeyState(INT virtualKey) {
+    auto& key = user::input::keys[static_cast<size_t>(virtualKey & 0xFF)];
+    UINT state = key.down ? 0x8000 : 0;
+    if (key.pressedSinceQuery) state |= 0x0001;
+    key.pressedSinceQuery = false;
+    return state;
+}

@@ -1,0 +1,25 @@
+// Keyboard and mouse: what the host feeds in, and the state programs query.
+//
+// The host reports presses, releases and cursor moves as a person makes them.
+// The platform keeps the asynchronous key state and routes each event as a
+// message to the window under the cursor or to the active window.
+#pragma once
+
+#include "platform/win16.h"
+
+namespace user::input {
+
+void moveCursor(POINT position);
+void press(INT virtualKey);    // a key or a mouse button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON)
+void release(INT virtualKey);
+
+POINT cursor();
+bool isDown(INT virtualKey);
+
+// The character a key gives with the current Shift state, or 0.
+char characterForKey(INT virtualKey);
+
+// Forgets the keys and buttons held and the double-click in progress.
+void reset();
+
+}  // namespace user::input

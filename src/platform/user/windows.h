@@ -1,0 +1,72 @@
+// The window manager's tables: window classes, windows and their stacking order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win16.h"
+
+namespace user {
+
+struct WindowClass {
+    std::string name;
+    HINSTANCE instance = 0;  // 0 for the platform's own classes
+    UINT style = 0;
+    WNDPROC procedure = nullptr;
+    HICON icon = 0;
+    HCURSOR cursor = 0;
+    HBRUSH background = 0;
+    std::string menuName;
+};
+
+struct Window {
+    HWND handle = 0;
+    HTASK task = 0;
+    const WindowClass* windowClass = nullptr;
+    WNDPROC procedure = nullptr;
+    std::string text;
+    LONG style = 0;
+    DWORD exStyle = 0;
+    HWND parent = 0;
+    HINSTANCE instance = 0;
+    RECT normal{};       // where the window is when it is neither minimized nor maximized
+    POINT iconPosition{};  // its icon's top-left corner while minimized
+    bool iconPlaced = false;
+    bool destroying = false;
+};
+
+constexpr int kIconSize = 32;
+
+// The window's record, or null for a handle that is not (or no longer) a window.
+Window* find(HWND handle);
+HWND desktop();
+
+const WindowClass* findClass(std::string_view name, HINSTANCE instance);
+const WindowClass* addClass(WindowClass windowClass);
+bool removeClass(std::string_view name, HINSTANCE instance);
+// A program's classes go when the program ends.
+void removeClassesOf(HINSTANCE instance);
+
+Window& addWindow(Window window);
+void removeWindow(HWND handle);
+
+bool isVisible(const Window& window);
+bool isMinimized(const Window& window);
+bool isTopmost(const Window& window);
+// Where the window is on the screen: its icon while minimized, else its rectangle.
+RECT screenRect(const Window& window);
+
+// Top-level windows, front first: topmost windows before the rest.
+const std::vector<HWND>& stackingOrder();
+void bringToTop(HWND handle);
+void placeAfter(HWND handle, HWND after);
+void setTopmost(HWND handle, bool topmost);
+
+std::vector<HWND> windowsOfTask(HTASK task);
+std::vector<HWND> allWindows();
+
+// The first free place in the row of icons along the bottom of the screen.
+POINT nextIconPosition();
+
+}  // namespace user

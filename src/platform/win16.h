@@ -1,0 +1,452 @@
+// win16.h - the Windows 3.1 programming interface as Tivor's system code sees it.
+//
+// This is our own header, written for our own platform: only the types, constants
+// and functions the system uses, with the widths a 16-bit Windows program had.
+// int is 16 bits (INT), handles and UINT are 16-bit numbers issued from tables,
+// LONG and LPARAM are 32 bits.  Text is 8-bit and NUL-terminated.
+//
+// Routines that copy into a caller's array (lstrcpy, lstrcat, wsprintf) take the
+// array itself, so that every copy is cut to the array's size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+// ---------------------------------------------------------------- types
+
+using BOOL = int16_t;
+using BYTE = uint8_t;
+using WORD = uint16_t;
+using DWORD = uint32_t;
+using INT = int16_t;
+using UINT = uint16_t;
+using LONG = int32_t;
+using WPARAM = uint16_t;
+using LPARAM = int32_t;
+using LRESULT = int32_t;
+using ATOM = uint16_t;
+
+using LPSTR = char*;
+using LPCSTR = const char*;
+
+using HANDLE = uint16_t;
+using HWND = HANDLE;
+using HINSTANCE = HANDLE;
+using HMODULE = HANDLE;
+using HTASK = HANDLE;
+using HMENU = HANDLE;
+using HICON = HANDLE;
+using HCURSOR = HANDLE;
+using HBRUSH = HANDLE;
+using HGDIOBJ = HANDLE;
+
+constexpr BOOL TRUE = 1;
+constexpr BOOL FALSE = 0;
+
+struct POINT {
+    INT x;
+    INT y;
+};
+
+struct RECT {
+    INT left;
+    INT top;
+    INT right;
+    INT bottom;
+};
+
+struct MSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+};
+
+using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+
+struct WNDCLASS {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    INT cbClsExtra;
+    INT cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+};
+
+struct CREATESTRUCT {
+    void* lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    INT cy;
+    INT cx;
+    INT y;
+    INT x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+};
+
+struct WINDOWPOS {
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    INT x;
+    INT y;
+    INT cx;
+    INT cy;
+    UINT flags;
+};
+
+// ---------------------------------------------------------------- word packing
+
+constexpr WORD LOWORD(DWORD l) { return static_cast<WORD>(l & 0xFFFF); }
+constexpr WORD HIWORD(DWORD l) { return static_cast<WORD>((l >> 16) & 0xFFFF); }
+constexpr LONG MAKELONG(WORD low, WORD high) {
+    return static_cast<LONG>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return MAKELONG(low, high); }
+
+// A message whose lParam points at memory (CREATESTRUCT, text) carries a 32-bit far
+// pointer.  Our addresses are wider, so the platform lends a 32-bit token for the
+// duration of the call; FarAddress turns it back into the address (null if stale).
+LPARAM FarPointer(const void* address);
+void* FarAddress(LPARAM farPointer);
+
+// Integer resource ids passed where a name is expected.
+LPCSTR MAKEINTRESOURCE(WORD id);
+
+// ---------------------------------------------------------------- window styles
+
+constexpr LONG WS_OVERLAPPED = 0x00000000L;
+constexpr LONG WS_POPUP = static_cast<LONG>(0x80000000UL);
+constexpr LONG WS_CHILD = 0x40000000L;
+constexpr LONG WS_MINIMIZE = 0x20000000L;
+constexpr LONG WS_VISIBLE = 0x10000000L;
+constexpr LONG WS_DISABLED = 0x08000000L;
+constexpr LONG WS_MAXIMIZE = 0x01000000L;
+constexpr LONG WS_CAPTION = 0x00C00000L;
+constexpr LONG WS_BORDER = 0x00800000L;
+constexpr LONG WS_SYSMENU = 0x00080000L;
+constexpr LONG WS_THICKFRAME = 0x00040000L;
+constexpr LONG WS_MINIMIZEBOX = 0x00020000L;
+constexpr LONG WS_MAXIMIZEBOX = 0x00010000L;
+constexpr LONG WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+constexpr DWORD WS_EX_TOPMOST = 0x00000008L;
+constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010L;
+
+constexpr UINT CS_VREDRAW = 0x0001;
+constexpr UINT CS_HREDRAW = 0x0002;
+constexpr UINT CS_DBLCLKS = 0x0008;
+
+constexpr INT CW_USEDEFAULT = static_cast<INT>(0x8000);
+
+// ---------------------------------------------------------------- messages
+
+constexpr UINT WM_NULL = 0x0000;
+constexpr UINT WM_CREATE = 0x0001;
+constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_MOVE = 0x0003;
+constexpr UINT WM_SIZE = 0x0005;
+constexpr UINT WM_ACTIVATE = 0x0006;
+constexpr UINT WM_SETFOCUS = 0x0007;
+constexpr UINT WM_KILLFOCUS = 0x0008;
+constexpr UINT WM_SETTEXT = 0x000C;
+constexpr UINT WM_GETTEXT = 0x000D;
+constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_QUERYENDSESSION = 0x0011;
+constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_QUERYOPEN = 0x0013;
+constexpr UINT WM_ENDSESSION = 0x0016;
+constexpr UINT WM_SHOWWINDOW = 0x0018;
+constexpr UINT WM_ACTIVATEAPP = 0x001C;
+constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
+constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
+constexpr UINT WM_NCCREATE = 0x0081;
+constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_NCHITTEST = 0x0084;
+constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+constexpr UINT WM_NCLBUTTONUP = 0x00A2;
+constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
+constexpr UINT WM_NCRBUTTONUP = 0x00A5;
+constexpr UINT WM_NCRBUTTONDBLCLK = 0x00A6;
+constexpr UINT WM_NCMBUTTONDOWN = 0x00A7;
+constexpr UINT WM_NCMBUTTONUP = 0x00A8;
+constexpr UINT WM_NCMBUTTONDBLCLK = 0x00A9;
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_CHAR = 0x0102;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
+constexpr UINT WM_SYSKEYUP = 0x0105;
+constexpr UINT WM_SYSCHAR = 0x0106;
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT WM_TIMER = 0x0113;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT WM_MBUTTONUP = 0x0208;
+constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
+constexpr UINT WM_DROPFILES = 0x0233;
+constexpr UINT WM_USER = 0x0400;
+
+// WM_SIZE kinds
+constexpr WPARAM SIZE_RESTORED = 0;
+constexpr WPARAM SIZE_MINIMIZED = 1;
+constexpr WPARAM SIZE_MAXIMIZED = 2;
+
+// WM_NCHITTEST results
+constexpr INT HTNOWHERE = 0;
+constexpr INT HTCLIENT = 1;
+constexpr INT HTCAPTION = 2;
+
+// System commands (WM_SYSCOMMAND wParam)
+constexpr UINT SC_SIZE = 0xF000;
+constexpr UINT SC_MOVE = 0xF010;
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_MAXIMIZE = 0xF030;
+constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_RESTORE = 0xF120;
+constexpr UINT SC_TASKLIST = 0xF130;
+constexpr UINT SC_SCREENSAVE = 0xF140;
+
+// PeekMessage
+constexpr UINT PM_NOREMOVE = 0x0000;
+constexpr UINT PM_REMOVE = 0x0001;
+constexpr UINT PM_NOYIELD = 0x0002;
+
+// ---------------------------------------------------------------- showing and placing
+
+constexpr INT SW_HIDE = 0;
+constexpr INT SW_SHOWNORMAL = 1;
+constexpr INT SW_NORMAL = 1;
+constexpr INT SW_SHOWMINIMIZED = 2;
+constexpr INT SW_SHOWMAXIMIZED = 3;
+constexpr INT SW_MAXIMIZE = 3;
+constexpr INT SW_SHOWNOACTIVATE = 4;
+constexpr INT SW_SHOW = 5;
+constexpr INT SW_MINIMIZE = 6;
+constexpr INT SW_SHOWMINNOACTIVE = 7;
+constexpr INT SW_SHOWNA = 8;
+constexpr INT SW_RESTORE = 9;
+
+constexpr HWND HWND_TOP = 0;
+constexpr HWND HWND_BOTTOM = 1;
+constexpr HWND HWND_TOPMOST = static_cast<HWND>(-1);
+constexpr HWND HWND_NOTOPMOST = static_cast<HWND>(-2);
+
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOREDRAW = 0x0008;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+constexpr UINT SWP_FRAMECHANGED = 0x0020;
+constexpr UINT SWP_SHOWWINDOW = 0x0040;
+constexpr UINT SWP_HIDEWINDOW = 0x0080;
+
+// ---------------------------------------------------------------- keys
+
+constexpr INT VK_LBUTTON = 0x01;
+constexpr INT VK_RBUTTON = 0x02;
+constexpr INT VK_CANCEL = 0x03;
+constexpr INT VK_MBUTTON = 0x04;
+constexpr INT VK_BACK = 0x08;
+constexpr INT VK_TAB = 0x09;
+constexpr INT VK_RETURN = 0x0D;
+constexpr INT VK_SHIFT = 0x10;
+constexpr INT VK_CONTROL = 0x11;
+constexpr INT VK_MENU = 0x12;
+constexpr INT VK_ESCAPE = 0x1B;
+constexpr INT VK_SPACE = 0x20;
+constexpr INT VK_F1 = 0x70;
+constexpr INT VK_F5 = 0x74;
+constexpr INT VK_F12 = 0x7B;
+
+// ---------------------------------------------------------------- message boxes
+
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_OKCANCEL = 0x0001;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_RETRYCANCEL = 0x0005;
+constexpr UINT MB_ICONHAND = 0x0010;
+constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+constexpr UINT MB_ICONASTERISK = 0x0040;
+constexpr UINT MB_DEFBUTTON1 = 0x0000;
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
+constexpr UINT MB_DEFBUTTON3 = 0x0200;
+
+constexpr INT IDOK = 1;
+constexpr INT IDCANCEL = 2;
+constexpr INT IDABORT = 3;
+constexpr INT IDRETRY = 4;
+constexpr INT IDIGNORE = 5;
+constexpr INT IDYES = 6;
+constexpr INT IDNO = 7;
+
+// ---------------------------------------------------------------- stock objects and resources
+
+constexpr INT WHITE_BRUSH = 0;
+constexpr INT LTGRAY_BRUSH = 1;
+constexpr INT GRAY_BRUSH = 2;
+constexpr INT DKGRAY_BRUSH = 3;
+constexpr INT BLACK_BRUSH = 4;
+constexpr INT NULL_BRUSH = 5;
+constexpr INT WHITE_PEN = 6;
+constexpr INT BLACK_PEN = 7;
+constexpr INT NULL_PEN = 8;
+constexpr INT SYSTEM_FONT = 13;
+
+constexpr WORD IDC_ARROW_ID = 32512;
+constexpr WORD IDI_APPLICATION_ID = 32512;
+#define IDC_ARROW MAKEINTRESOURCE(IDC_ARROW_ID)
+#define IDI_APPLICATION MAKEINTRESOURCE(IDI_APPLICATION_ID)
+
+// ---------------------------------------------------------------- KERNEL
+
+HMODULE GetModuleHandle(LPCSTR moduleName);
+INT GetModuleFileName(HINSTANCE instance, LPSTR fileName, INT size);
+UINT GetNumTasks();
+HTASK GetCurrentTask();
+UINT GetWindowsDirectory(LPSTR buffer, UINT size);
+UINT GetSystemDirectory(LPSTR buffer, UINT size);
+
+// Profile files ("tivor.ini", "system.ini"; the Profile calls use WIN.INI).
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
+INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                            INT size, LPCSTR fileName);
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+UINT GetProfileInt(LPCSTR section, LPCSTR key, INT defaultValue);
+INT GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT size);
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
+
+// ---------------------------------------------------------------- strings
+
+INT lstrlen(LPCSTR text);
+INT lstrcmp(LPCSTR a, LPCSTR b);
+INT lstrcmpi(LPCSTR a, LPCSTR b);
+// Copies at most size-1 characters and always terminates (size >= 1).
+LPSTR lstrcpyn(LPSTR dest, LPCSTR src, INT size);
+LPSTR lstrcatn(LPSTR dest, LPCSTR src, INT size);
+
+template <std::size_t N>
+LPSTR lstrcpy(char (&dest)[N], LPCSTR src) {
+    return lstrcpyn(dest, src, static_cast<INT>(N < 0x7FFF ? N : 0x7FFF));
+}
+
+template <std::size_t N>
+LPSTR lstrcat(char (&dest)[N], LPCSTR src) {
+    return lstrcatn(dest, src, static_cast<INT>(N < 0x7FFF ? N : 0x7FFF));
+}
+
+// wsprintf: the Windows formatter (%d %i %u %x %X %c %s, with '-', '0', '#', width,
+// precision and the 'l' prefix).  Numbers without 'l' are 16-bit, as in a 16-bit
+// program.  The arguments are typed, so a %s given a number prints nothing rather
+// than reading a wild pointer.  The output is cut to the destination array.
+class WsprintfArg {
+public:
+    WsprintfArg(int value) : number(value), text(nullptr), isText(false) {}
+    WsprintfArg(long value) : number(static_cast<int32_t>(value)), text(nullptr), isText(false) {}
+    WsprintfArg(unsigned value) : number(static_cast<int32_t>(value)), text(nullptr), isText(false) {}
+    WsprintfArg(unsigned long value)
+        : number(static_cast<int32_t>(value)), text(nullptr), isText(false) {}
+    WsprintfArg(long long value)
+        : number(static_cast<int32_t>(value)), text(nullptr), isText(false) {}
+    WsprintfArg(unsigned long long value)
+        : number(static_cast<int32_t>(value)), text(nullptr), isText(false) {}
+    WsprintfArg(int16_t value) : number(value), text(nullptr), isText(false) {}
+    WsprintfArg(uint16_t value) : number(value), text(nullptr), isText(false) {}
+    WsprintfArg(char value) : number(static_cast<unsigned char>(value)), text(nullptr), isText(false) {}
+    WsprintfArg(const char* value) : number(0), text(value), isText(true) {}
+    int32_t number;
+    const char* text;
+    bool isText;
+};
+
+INT wvsprintfn(LPSTR dest, std::size_t size, LPCSTR format,
+               std::initializer_list<WsprintfArg> args);
+
+template <std::size_t N, typename... Args>
+INT wsprintf(char (&dest)[N], LPCSTR format, Args... args) {
+    return wvsprintfn(dest, N, format, {WsprintfArg(args)...});
+}
+
+// ---------------------------------------------------------------- USER
+
+ATOM RegisterClass(const WNDCLASS* wndClass);
+BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, LONG style, INT x, INT y, INT width,
+                  INT height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+BOOL DestroyWindow(HWND window);
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL IsWindow(HWND window);
+BOOL IsWindowVisible(HWND window);
+BOOL IsIconic(HWND window);
+HTASK GetWindowTask(HWND window);
+INT GetClassName(HWND window, LPSTR buffer, INT size);
+
+BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
+BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags);
+BOOL TranslateMessage(const MSG* msg);
+LONG DispatchMessage(const MSG* msg);
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(INT exitCode);
+
+using TIMERPROC = void (*)(HWND, UINT, UINT, DWORD);
+UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC timerFunc);
+BOOL KillTimer(HWND window, UINT id);
+
+BOOL ShowWindow(HWND window, INT cmdShow);
+BOOL SetWindowPos(HWND window, HWND insertAfter, INT x, INT y, INT cx, INT cy, UINT flags);
+void GetWindowRect(HWND window, RECT* rect);
+void SetWindowText(HWND window, LPCSTR text);
+INT GetWindowText(HWND window, LPSTR buffer, INT size);
+INT GetWindowTextLength(HWND window);
+void UpdateWindow(HWND window);
+
+HWND GetDesktopWindow();
+HWND GetActiveWindow();
+HWND SetActiveWindow(HWND window);
+HWND WindowFromPoint(POINT point);
+void GetCursorPos(POINT* point);
+// Returned unsigned so that a test against 0x8000 means what it meant with 16-bit ints.
+UINT GetAsyncKeyState(INT virtualKey);
+
+INT MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+
+HICON LoadIcon(HINSTANCE instance, LPCSTR iconName);
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR cursorName);
+
+// ---------------------------------------------------------------- GDI
+
+HGDIOBJ GetStockObject(INT object);
+
+// ---------------------------------------------------------------- SHELL
+
+void DragAcceptFiles(HWND window, BOOL accept);
+
+// ---------------------------------------------------------------- the program's entry point
+
+// Supplied by the program; the platform's loader calls it once per started copy.
+INT WinMain(HINSTANCE hinstCurrent, HINSTANCE hinstPrevious, LPSTR lpszCmdLine, INT nCmdShow);

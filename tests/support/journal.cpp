@@ -1,0 +1,148 @@
+#include "support/journal.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+namespace {
+
+// Just enough JSON for the journal: flat objects of strings and integers.
+class LineParser {
+public:
+    explicit LineParser(const std::string& line) : s_(line) {}
+
+    bool parse(JournalEvent& event) {
+        if (!expect('{')) return false;
+        if (peek() == '}') return ++i_, atEnd();
+        for (;;) {
+            std::string key;
+            if (!string(key) || !expect(':')) return false;
+            if (peek() == '"') {
+                std::string value;
+                if (!string(value)) return false;
+                event.fields[key] = value;
+            } else {
+                int64_t value = 0;
+                if (!number(value)) return false;
+                event.fields[key] = value;
+            }
+            if (peek() == ',') {
+                ++i_;
+                continue;
+            }
+            return expect('}') && atEnd();
+        }
+    }
+
+private:
+    char peek() const { return i_ < s_.size() ? s_[i_] : '\0'; }
+    bool expect(char c) {
+        if (peek() != c) return false;
+        ++i_;
+        return true;
+    }
+    bool atEnd() const { return i_ == s_.size(); }
+
+    bool string(std::string& out) {
+        if (!expect('"')) return false;
+        while (i_ < s_.size() && s_[i_] != '"') {
+            char c = s_[i_++];
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (i_ >= s_.size()) return false;
+            char e = s_[i_++];
+            switch (e) {
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    if (i_ + 4 > s_.size()) return false;
+                    out += static_cast<char>(std::stoi(s_.substr(i_, 4), nullptr, 16));
+                    i_ += 4;
+                    break;
+                }
+                default: out += e;
+            }
+        }
+        return expect('"');
+    }
+
+    bool number(int64_t& out) {
+        size_t start = i_;
+        if (peek() == '-') ++i_;
+        while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) ++i_;
+        if (i_ == start) return false;
+        out = std::stoll(s_.substr(start, i_ - start));
+        return true;
+    }
+
+    const std::string& s_;
+    size_t i_ = 0;
+};
+
+}  // namespace
+
+std::string JournalEvent::text(const std::string& key) const {
+    auto found = fields.find(key);
+    if (found == fields.end() || !std::holds_alternative<std::string>(found->second)) {
+        ADD_FAILURE() << "no text field '" << key << "'";
+        return {};
+    }
+    return std::get<std::string>(found->second);
+}
+
+int64_t JournalEvent::number(const std::string& key) const {
+    auto found = fields.find(key);
+    if (found == fields.end() || !std::holds_alternative<int64_t>(found->second)) {
+        ADD_FAILURE() << "no number field '" << key << "'";
+        return 0;
+    }
+    return std::get<int64_t>(found->second);
+}
+
+bool JournalEvent::matches(
+    const std::map<std::string, std::variant<int64_t, std::string>>& wanted) const {
+    for (const auto& [key, value] : wanted) {
+        auto found = fields.find(key);
+        if (found == fields.end() || found->second != value) return false;
+    }
+    return true;
+}
+
+Journal parseJournal(const std::string& text) {
+    Journal journal;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        JournalEvent event;
+        if (!LineParser(line).parse(event)) {
+            ADD_FAILURE() << "malformed journal line: " << line;
+            continue;
+        }
+        journal.push_back(std::move(event));
+    }
+    return journal;
+}
+
+Journal select(const Journal& journal,
+               const std::map<std::string, std::variant<int64_t, std::string>>& wanted) {
+    Journal result;
+    for (const auto& event : journal)
+        if (event.matches(wanted)) result.push_back(event);
+    return result;
+}
+
+int indexOf(const Journal& journal,
+            const std::map<std::string, std::variant<int64_t, std::string>>& wanted, int from) {
+    for (size_t i = static_cast<size_t>(from); i < journal.size(); ++i)
+        if (journal[i].matches(wanted)) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace testing_support
