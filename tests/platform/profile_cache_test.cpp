@@ -28,6 +28,10 @@ protected:
 
 enum class OtherWriter { InPlace, ByRename };
 
+void PrintTo(OtherWriter writer, std::ostream* os) {
+    *os << (writer == OtherWriter::InPlace ? "in place" : "by rename");
+}
+
 class ExternalEditTest : public ProfileCacheTest,
                          public ::testing::WithParamInterface<OtherWriter> {
 protected:
