@@ -1,12 +1,63 @@
-// Starting programs from WIN.INI's load= and run= lines, the startup group and the
-// command line.  Opening things through the shell is not built yet, so for now
-// these start nothing; start-up already calls them at the right moments.
+// Starting programs from lists of names: WIN.INI's load= and run= lines, Tivor's
+// own command line, and files dropped on the icon.  Every name goes to the shell
+// on its own, so an item never carries arguments.
+#include <vector>
+
 #include "app/tvrclass.h"
 
-void TivorObjectClass::executeLoadLine() {}
+namespace {
 
-void TivorObjectClass::executeRunLine() {}
+// Opens every run of characters between separators; empty runs open nothing.
+void openEach(char* text, char separator, INT show) {
+    char* item = text;
+    while (*item) {
+        while (*item == separator) ++item;
+        if (!*item) break;
+        char* end = item;
+        while (*end && *end != separator) ++end;
+        bool last = *end == '\0';
+        *end = '\0';
+        ShellExecute(Tivor.hWnd, "open", item, nullptr, nullptr, show);
+        if (last) break;
+        item = end + 1;
+    }
+}
 
+// A WIN.INI line of the [windows] section: spaces and commas separate alike.
+void executeWinIniLine(LPCSTR key, INT show) {
+    char line[256];
+    GetProfileString("windows", key, "", line, 256);
+    if (line[0] == '\0') return;
+    for (char* c = line; *c; ++c)
+        if (*c == ' ') *c = ',';
+    openEach(line, ',', show);
+}
+
+}  // namespace
+
+void TivorObjectClass::executeLoadLine() { executeWinIniLine("load", SW_SHOWMINIMIZED); }
+
+void TivorObjectClass::executeRunLine() { executeWinIniLine("run", SW_SHOWNORMAL); }
+
+// However long the command line, every name on it is opened whole: cutting it
+// to a fixed buffer would open the last name half-written.
+void TivorObjectClass::runCmdLine(LPSTR lpszCmdLine) {
+    if (!lpszCmdLine || lpszCmdLine[0] == '\0') return;
+    std::vector<char> line(lpszCmdLine, lpszCmdLine + lstrlen(lpszCmdLine));
+    line.push_back('\0');
+    openEach(line.data(), ' ', SW_SHOWNORMAL);
+}
+
+void TivorObjectClass::dragFiles(UINT wParam) {
+    HDROP drop = wParam;
+    UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        char fileName[80];
+        DragQueryFile(drop, i, fileName, 80);
+        runCmdLine(fileName);
+    }
+    DragFinish(drop);
+}
+
+// The startup group comes with the group file reader.
 void TivorObjectClass::executeStartupFolder() {}
-
-void TivorObjectClass::runCmdLine(LPSTR lpszCmdLine) { (void)lpszCmdLine; }

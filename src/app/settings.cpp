@@ -1,7 +1,9 @@
 // The settings reload: "tivor.ini" sections "icon" and "menu" into the
-// application object, applied to the icon window at once.
+// application object, applied to the icon window at once; then the desktop
+// menu is built afresh.
 #include "app/icon_placement.h"
 #include "app/tvrclass.h"
+#include "menu/desktop_menu.h"
 
 namespace {
 
@@ -43,4 +45,7 @@ void TivorObjectClass::resetDesktopMenu() {
     if (rightButton == 1) mouseTrigger = VK_RBUTTON;
     if (middleButton == 1) mouseTrigger = VK_MBUTTON;
     if (leftButton == 1) mouseTrigger = VK_LBUTTON;
+
+    // The old menu goes first, as the build's first step.
+    buildDesktopMenu();
 }

@@ -65,6 +65,13 @@ public:
     LPSTR getCopyright();
     void dropFilesInEditor(UINT);
 
+    // The menu store, and the execute line of the record in hand.
+    INT readMenuItem(INT x);
+    void writeMenuItem(INT pos, INT xref);
+    INT shiftTitlesDown(INT ShiftPos);
+    void shiftTitlesUp(INT ShiftPos);
+    INT parseExecuteLine();
+
     // Start-up and the message loop.
     void initApplication(HINSTANCE hinstCurrent);
     INT registerClass();
@@ -76,12 +83,16 @@ public:
 
     // Settings reload, then the desktop menu.
     void resetDesktopMenu();
+    void runDesktopMenu();
+    void executeDesktopMenu(UINT wParam);
+    void deleteDesktopMenu();
 
     // Starting programs from WIN.INI, the command line and the startup group.
     void executeLoadLine();
     void executeRunLine();
     void executeStartupFolder();
     void runCmdLine(LPSTR lpszCmdLine);
+    void dragFiles(UINT wParam);
 };
 
 // The one application object; all zero when the program is loaded.

@@ -40,6 +40,7 @@ using HICON = HANDLE;
 using HCURSOR = HANDLE;
 using HBRUSH = HANDLE;
 using HGDIOBJ = HANDLE;
+using HDROP = HANDLE;
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
@@ -262,6 +263,35 @@ constexpr UINT SWP_FRAMECHANGED = 0x0020;
 constexpr UINT SWP_SHOWWINDOW = 0x0040;
 constexpr UINT SWP_HIDEWINDOW = 0x0080;
 
+// ---------------------------------------------------------------- menus
+
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_DISABLED = 0x0002;
+constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_MENUBARBREAK = 0x0020;
+constexpr UINT MF_MENUBREAK = 0x0040;
+constexpr UINT MF_BYPOSITION = 0x0400;
+constexpr UINT MF_SEPARATOR = 0x0800;
+
+constexpr UINT TPM_LEFTALIGN = 0x0000;
+constexpr UINT TPM_LEFTBUTTON = 0x0000;
+constexpr UINT TPM_CENTERALIGN = 0x0004;
+constexpr UINT TPM_RIGHTALIGN = 0x0008;
+constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+
+// ---------------------------------------------------------------- leaving Windows, help
+
+constexpr DWORD EW_RESTARTWINDOWS = 0x42;
+constexpr DWORD EW_REBOOTSYSTEM = 0x43;
+
+constexpr UINT HELP_CONTEXT = 0x0001;
+constexpr UINT HELP_QUIT = 0x0002;
+constexpr UINT HELP_INDEX = 0x0003;
+constexpr UINT HELP_CONTENTS = 0x0003;
+
 // ---------------------------------------------------------------- keys
 
 constexpr INT VK_LBUTTON = 0x01;
@@ -276,6 +306,10 @@ constexpr INT VK_CONTROL = 0x11;
 constexpr INT VK_MENU = 0x12;
 constexpr INT VK_ESCAPE = 0x1B;
 constexpr INT VK_SPACE = 0x20;
+constexpr INT VK_LEFT = 0x25;
+constexpr INT VK_UP = 0x26;
+constexpr INT VK_RIGHT = 0x27;
+constexpr INT VK_DOWN = 0x28;
 constexpr INT VK_F1 = 0x70;
 constexpr INT VK_F5 = 0x74;
 constexpr INT VK_F12 = 0x7B;
@@ -435,6 +469,25 @@ UINT GetAsyncKeyState(INT virtualKey);
 
 INT MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 
+HMENU CreateMenu();
+HMENU CreatePopupMenu();
+// For MF_POPUP items `id` is the sub-menu's handle.
+BOOL AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR text);
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
+// Destroys the menu and every sub-menu attached to it.
+BOOL DestroyMenu(HMENU menu);
+HMENU GetSystemMenu(HWND window, BOOL revert);
+HMENU LoadMenu(HINSTANCE instance, LPCSTR menuName);
+BOOL IsMenu(HMENU menu);
+INT GetMenuItemCount(HMENU menu);
+// Tracks the pop-up until the user chooses or cancels; the choice reaches the
+// owner afterwards as WM_COMMAND (WM_SYSCOMMAND for a system menu).
+BOOL TrackPopupMenu(HMENU menu, UINT flags, INT x, INT y, INT reserved, HWND owner,
+                    const RECT* rect);
+
+BOOL ExitWindows(DWORD returnCode, UINT reserved);
+BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, DWORD data);
+
 HICON LoadIcon(HINSTANCE instance, LPCSTR iconName);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR cursorName);
 
@@ -444,7 +497,17 @@ HGDIOBJ GetStockObject(INT object);
 
 // ---------------------------------------------------------------- SHELL
 
+// Opens (the only verb) a program, or a document with its associated program.
+// Results above 32 are success; 2 file not found, 31 no association.
+HINSTANCE ShellExecute(HWND parent, LPCSTR operation, LPCSTR file, LPCSTR parameters,
+                       LPCSTR directory, INT showCommand);
+
 void DragAcceptFiles(HWND window, BOOL accept);
+// With index 0xFFFF: the number of files dropped.  Otherwise copies the file's
+// name, cut to the buffer, and returns its length.
+UINT DragQueryFile(HDROP drop, UINT index, LPSTR buffer, UINT size);
+BOOL DragQueryPoint(HDROP drop, POINT* point);
+void DragFinish(HDROP drop);
 
 // ---------------------------------------------------------------- the program's entry point
 

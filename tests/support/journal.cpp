@@ -21,6 +21,10 @@ public:
                 std::string value;
                 if (!string(value)) return false;
                 event.fields[key] = value;
+            } else if (peek() == '[' || peek() == '{') {
+                JsonValue value;
+                if (!nestedValue(value)) return false;
+                event.nested[key] = std::move(value);
             } else {
                 int64_t value = 0;
                 if (!number(value)) return false;
@@ -69,6 +73,48 @@ private:
         return expect('"');
     }
 
+    bool nestedValue(JsonValue& out) {
+        if (peek() == '"') {
+            std::string text;
+            if (!string(text)) return false;
+            out.value = text;
+            return true;
+        }
+        if (peek() == '[') {
+            ++i_;
+            std::vector<JsonValue> items;
+            while (peek() != ']') {
+                JsonValue item;
+                if (!nestedValue(item)) return false;
+                items.push_back(std::move(item));
+                if (peek() == ',') ++i_;
+                else if (peek() != ']') return false;
+            }
+            ++i_;
+            out.value = std::move(items);
+            return true;
+        }
+        if (peek() == '{') {
+            ++i_;
+            std::map<std::string, JsonValue> members;
+            while (peek() != '}') {
+                std::string key;
+                JsonValue member;
+                if (!string(key) || !expect(':') || !nestedValue(member)) return false;
+                members[key] = std::move(member);
+                if (peek() == ',') ++i_;
+                else if (peek() != '}') return false;
+            }
+            ++i_;
+            out.value = std::move(members);
+            return true;
+        }
+        int64_t number = 0;
+        if (!this->number(number)) return false;
+        out.value = number;
+        return true;
+    }
+
     bool number(int64_t& out) {
         size_t start = i_;
         if (peek() == '-') ++i_;
@@ -83,6 +129,55 @@ private:
 };
 
 }  // namespace
+
+const std::vector<JsonValue>& JsonValue::array() const {
+    static const std::vector<JsonValue> none;
+    auto* items = std::get_if<std::vector<JsonValue>>(&value);
+    return items ? *items : none;
+}
+
+const JsonValue* JsonValue::member(const std::string& key) const {
+    auto* members = std::get_if<std::map<std::string, JsonValue>>(&value);
+    if (!members) return nullptr;
+    auto found = members->find(key);
+    return found == members->end() ? nullptr : &found->second;
+}
+
+int64_t JsonValue::number() const {
+    auto* number = std::get_if<int64_t>(&value);
+    return number ? *number : 0;
+}
+
+std::string JsonValue::text() const {
+    auto* text = std::get_if<std::string>(&value);
+    return text ? *text : std::string();
+}
+
+namespace {
+
+std::vector<MenuItem> toMenuItems(const JsonValue& array) {
+    std::vector<MenuItem> items;
+    for (const JsonValue& entry : array.array()) {
+        MenuItem item;
+        if (const JsonValue* text = entry.member("text")) item.text = text->text();
+        if (const JsonValue* id = entry.member("id")) item.id = id->number();
+        if (const JsonValue* flags = entry.member("flags")) item.flags = flags->number();
+        if (const JsonValue* children = entry.member("items")) item.items = toMenuItems(*children);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+}  // namespace
+
+std::vector<MenuItem> JournalEvent::menuItems() const {
+    auto found = nested.find("items");
+    if (found == nested.end()) {
+        ADD_FAILURE() << "no items in the event";
+        return {};
+    }
+    return toMenuItems(found->second);
+}
 
 std::string JournalEvent::text(const std::string& key) const {
     auto found = fields.find(key);

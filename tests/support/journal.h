@@ -9,12 +9,33 @@
 
 namespace testing_support {
 
+// A journal value that is an array or an object ("items" of a menu event).
+struct JsonValue {
+    std::variant<int64_t, std::string, std::vector<JsonValue>, std::map<std::string, JsonValue>>
+        value;
+    const std::vector<JsonValue>& array() const;
+    const JsonValue* member(const std::string& key) const;
+    int64_t number() const;
+    std::string text() const;
+};
+
+// One item of a menu event: its text, id and flags, and a sub-menu's items.
+struct MenuItem {
+    std::string text;
+    int64_t id = 0;
+    int64_t flags = 0;
+    std::vector<MenuItem> items;
+};
+
 struct JournalEvent {
     std::map<std::string, std::variant<int64_t, std::string>> fields;
+    std::map<std::string, JsonValue> nested;
 
     std::string text(const std::string& key) const;
     int64_t number(const std::string& key) const;
     bool has(const std::string& key) const { return fields.count(key) != 0; }
+    // The items of a "menu" event.
+    std::vector<MenuItem> menuItems() const;
     // True when every given field has the given value ("ev", "op", ...).
     bool matches(const std::map<std::string, std::variant<int64_t, std::string>>& wanted) const;
 };

@@ -5,8 +5,29 @@
 namespace host {
 
 namespace {
+
 Host* installedHost = nullptr;
-}
+
+constexpr int kFileNotFound = 2;
+constexpr int kNoAssociation = 31;
+
+}  // namespace
+
+bool Host::programExists(const std::string&) { return false; }
+
+int Host::startProgram(const ProgramLaunch&) { return kFileNotFound; }
+
+int Host::openDocument(const std::string&, const std::string&, int) { return kNoAssociation; }
+
+void Host::startScreenSaver() {}
+
+void Host::showTaskList() {}
+
+bool Host::openHelp(const std::string&, unsigned, uint32_t) { return false; }
+
+void Host::endSession(uint32_t) {}
+
+bool Host::sessionEnded() const { return false; }
 
 Host& current() {
     if (!installedHost) std::abort();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/journal_entry.h"
 
@@ -16,6 +17,14 @@ namespace host {
 struct ScreenSize {
     int width;
     int height;
+};
+
+// A program to start: what the shell made of ShellExecute's arguments.
+struct ProgramLaunch {
+    std::string program;                 // as the program named it (see programExists)
+    std::vector<std::string> arguments;  // argv after the program's own name
+    std::string directory;               // the child's current directory; "" keeps ours
+    int show = 1;                        // the SW_ command for its first window
 };
 
 class Host {
@@ -39,6 +48,37 @@ public:
     // A message box is about to be shown: the button the session has chosen for it
     // in advance (an IDOK-style number), if any.
     virtual std::optional<int> presetMessageBoxAnswer() = 0;
+
+    // ------------------------------------------------------------ the outside world
+    //
+    // Other programs, the desktop and the session itself.  Results that reach a
+    // program follow the Windows convention: above 32 success, 2 file not found,
+    // 31 no association.  The defaults are a machine with nothing outside.
+
+    // Whether `name` names a program that can be started: the name as the program
+    // gave it, a DOS path ("C:\APPS\EDIT.EXE") or a bare name ("notepad.exe").
+    virtual bool programExists(const std::string& name);
+
+    // Starts the program `launch.program` (named as for programExists) directly,
+    // never through a shell.
+    virtual int startProgram(const ProgramLaunch& launch);
+
+    // Opens a document (a path on this machine) with the desktop's own opener,
+    // for documents that WIN.INI has no association for.
+    virtual int openDocument(const std::string& path, const std::string& directory, int show);
+
+    virtual void startScreenSaver();
+
+    // Shows the host's list of running tasks, where it has one.
+    virtual void showTaskList();
+
+    // Opens a help file (a path on this machine) as WinHelp's command asks.
+    virtual bool openHelp(const std::string& path, unsigned command, uint32_t data);
+
+    // Every program has agreed to end: the session is over, with an ExitWindows
+    // code (0, or restart or reboot).  From then on wait() returns false.
+    virtual void endSession(uint32_t code);
+    virtual bool sessionEnded() const;
 };
 
 // The host the platform runs on.  Exactly one is installed while a session runs.

@@ -124,6 +124,20 @@ JournalEntry& JournalEntry::text(std::string_view key, std::string_view value) {
     return *this;
 }
 
+JournalEntry& JournalEntry::raw(std::string_view key, std::string_view json) {
+    line_ += ',';
+    appendJsonString(line_, key);
+    line_ += ':';
+    line_ += json;
+    return *this;
+}
+
+std::string jsonText(std::string_view bytes) {
+    std::string out;
+    appendJsonString(out, bytesToUtf8(bytes));
+    return out;
+}
+
 std::string JournalEntry::json() const { return line_ + "}"; }
 
 }  // namespace host

@@ -17,6 +17,8 @@ public:
     // Text from the program: 8-bit bytes, shown as UTF-8 when they are valid UTF-8
     // and as Windows-1252 otherwise.
     JournalEntry& text(std::string_view key, std::string_view value);
+    // A value that is already JSON (an array or object built with jsonText).
+    JournalEntry& raw(std::string_view key, std::string_view json);
 
     // The entry as one line of JSON, without the line end.
     std::string json() const;
@@ -27,5 +29,8 @@ private:
 
 // Bytes from a 16-bit program turned into valid UTF-8.
 std::string bytesToUtf8(std::string_view bytes);
+
+// Program text as a JSON string, quotes included.
+std::string jsonText(std::string_view bytes);
 
 }  // namespace host

@@ -1,6 +1,9 @@
 // What a window does with a message its own procedure leaves alone.
 #include <cstring>
 
+#include "platform/user/desktop_commands.h"
+#include "platform/user/menus.h"
+#include "platform/user/window_moving.h"
 #include "platform/user/windows.h"
 
 namespace {
@@ -22,6 +25,9 @@ LRESULT systemCommand(HWND handle, WPARAM command) {
         case SC_CLOSE:
             SendMessage(handle, WM_CLOSE, 0, 0);
             break;
+        case SC_MOVE:
+            user::moveWithMouse(handle);
+            break;
         case SC_MINIMIZE:
             ShowWindow(handle, SW_MINIMIZE);
             break;
@@ -32,6 +38,12 @@ LRESULT systemCommand(HWND handle, WPARAM command) {
             // An icon opens only if it agrees to.
             if (!IsIconic(handle) || SendMessage(handle, WM_QUERYOPEN, 0, 0))
                 ShowWindow(handle, SW_RESTORE);
+            break;
+        case SC_SCREENSAVE:
+            user::startScreenSaver();
+            break;
+        case SC_TASKLIST:
+            user::showTaskList();
             break;
         default:
             break;
@@ -63,6 +75,15 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SYSCOMMAND:
             return systemCommand(handle, wParam);
+        case WM_NCDESTROY:
+            user::menus::releaseSystemMenu(handle);
+            return 0;
+        case WM_NCLBUTTONDOWN:
+            // An icon is dragged with the mouse, or clicked for its system menu.
+            if (wParam == HTCAPTION && user::isMinimized(*window))
+                user::trackIconPress(handle, {static_cast<INT>(LOWORD(static_cast<DWORD>(lParam))),
+                                              static_cast<INT>(HIWORD(static_cast<DWORD>(lParam)))});
+            return 0;
         case WM_NCLBUTTONDBLCLK:
             if (wParam == HTCAPTION && user::isMinimized(*window))
                 SendMessage(handle, WM_SYSCOMMAND, SC_RESTORE, lParam);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/host/host.h"
+#include "platform/user/input_capture.h"
 #include "platform/user/messages.h"
 #include "platform/user/windows.h"
 
@@ -124,10 +125,19 @@ void sendKey(INT key, bool pressed) {
     postInput(target, message, static_cast<WPARAM>(key), static_cast<LPARAM>(flags));
 }
 
+// While a menu is tracked or a window moved, input goes to that alone.  A click
+// it takes cannot begin a double click on a window.
+bool captured(Event::Kind kind, INT key) {
+    if (!deliver({kind, key, cursorPosition})) return false;
+    if (kind == Event::Kind::ButtonDown) lastClick.valid = false;
+    return true;
+}
+
 }  // namespace
 
 void moveCursor(POINT position) {
     cursorPosition = position;
+    if (captured(Event::Kind::Move, 0)) return;
     HWND window = windowUnderCursor();
     if (!window) return;
     LPARAM screenPoint = MAKELPARAM(static_cast<WORD>(position.x), static_cast<WORD>(position.y));
@@ -146,7 +156,9 @@ void press(INT virtualKey) {
     auto index = static_cast<size_t>(virtualKey & 0xFF);
     keys[index].down = true;
     keys[index].pressedSinceQuery = true;
-    if (isMouseButton(virtualKey))
+    bool button = isMouseButton(virtualKey);
+    if (captured(button ? Event::Kind::ButtonDown : Event::Kind::KeyDown, virtualKey)) return;
+    if (button)
         sendMouse(virtualKey, true);
     else
         sendKey(virtualKey, true);
@@ -155,7 +167,9 @@ void press(INT virtualKey) {
 void release(INT virtualKey) {
     auto index = static_cast<size_t>(virtualKey & 0xFF);
     keys[index].down = false;
-    if (isMouseButton(virtualKey))
+    bool button = isMouseButton(virtualKey);
+    if (captured(button ? Event::Kind::ButtonUp : Event::Kind::KeyUp, virtualKey)) return;
+    if (button)
         sendMouse(virtualKey, false);
     else
         sendKey(virtualKey, false);

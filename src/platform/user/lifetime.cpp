@@ -33,9 +33,27 @@ RECT defaultPlacement(INT x, INT y, INT width, INT height) {
     return {x, y, static_cast<INT>(x + width), static_cast<INT>(y + height)};
 }
 
+// When the session has ended, Windows ended every task outright: their windows
+// vanish without being told, and nothing else happens on the way.
+void discardTaskWindows(HTASK task) {
+    for (HWND handle : windowsOfTask(task)) {
+        killTimersOf(handle);
+        dropMessagesFor(handle);
+        removeWindow(handle);
+    }
+    // Forget an active window that is gone, without telling anyone.
+    if (!currentActive()) activate(0);
+}
+
+bool sessionEnded() { return host::installed() && host::current().sessionEnded(); }
+
 void destroyTaskWindows(HTASK task) {
-    for (HWND handle : windowsOfTask(task))
-        if (find(handle)) DestroyWindow(handle);
+    if (sessionEnded()) {
+        discardTaskWindows(task);
+    } else {
+        for (HWND handle : windowsOfTask(task))
+            if (find(handle)) DestroyWindow(handle);
+    }
     dropQueueOf(task);
     if (const kernel::Task* record = kernel::findTask(task)) removeClassesOf(record->instance);
 }

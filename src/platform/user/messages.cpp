@@ -24,6 +24,8 @@ std::map<HTASK, Queue> queues;
 
 uint32_t now() { return host::installed() ? host::current().now() : 0; }
 
+bool sessionEnded() { return host::installed() && host::current().sessionEnded(); }
+
 bool passes(const MSG& msg, HWND window, UINT filterMin, UINT filterMax) {
     if (window && msg.hwnd != window) return false;
     return (filterMin == 0 && filterMax == 0) ||
@@ -100,6 +102,11 @@ void dropQueueOf(HTASK task) { queues.erase(task); }
 BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
     if (!msg) return FALSE;
     for (;;) {
+        // Once the session has ended, no task handles another message.
+        if (user::sessionEnded()) {
+            *msg = {0, WM_QUIT, 0, 0, user::now(), {}};
+            return FALSE;
+        }
         if (auto taken = user::takeMessage(window, filterMin, filterMax, true)) {
             *msg = *taken;
             return msg->message != WM_QUIT;
@@ -116,7 +123,7 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
 }
 
 BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
-    if (!msg) return FALSE;
+    if (!msg || user::sessionEnded()) return FALSE;
     auto taken = user::takeMessage(window, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0);
     if (!taken) {
         if (!(removeFlags & PM_NOYIELD)) user::dispatchForOtherTasks();

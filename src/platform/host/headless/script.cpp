@@ -169,6 +169,27 @@ Result parseCommand(std::string_view line) {
         if (!args.empty()) return std::string("close takes nothing");
         return CloseCommand{};
     }
+    if (verb == "program") {
+        if (args.size() != 1) return std::string("program takes one name");
+        return ProgramCommand{std::string(args[0])};
+    }
+    if (verb == "choose") {
+        if (rest.empty()) return std::string("choose takes the text of a menu item");
+        return ChooseCommand{std::string(rest)};
+    }
+    if (verb == "dismiss") {
+        if (!args.empty()) return std::string("dismiss takes nothing");
+        return DismissCommand{};
+    }
+    if (verb == "drop") {
+        if (args.size() < 3) return std::string("drop takes X Y and at least one file");
+        auto x = parseInRange(args[0], -32768, 32767);
+        auto y = parseInRange(args[1], -32768, 32767);
+        if (!x || !y) return std::string("bad position");
+        DropCommand drop{*x, *y, {}};
+        for (size_t i = 2; i < args.size(); ++i) drop.files.emplace_back(args[i]);
+        return drop;
+    }
     return "unknown command '" + verb + "'";
 }
 

@@ -25,10 +25,18 @@ struct ClickCommand {
 struct AnswerCommand { int answer; };  // IDOK, IDCANCEL, IDYES, IDNO ...
 struct SysCommand { int id; };
 struct CloseCommand {};
+struct ProgramCommand { std::string name; };
+struct ChooseCommand { std::string text; };
+struct DismissCommand {};
+struct DropCommand {
+    int x, y;
+    std::vector<std::string> files;
+};
 
 using Command = std::variant<StartCommand, TaskCommand, WaitCommand, CursorCommand, DownCommand,
                              UpCommand, KeyCommand, ClickCommand, AnswerCommand, SysCommand,
-                             CloseCommand>;
+                             CloseCommand, ProgramCommand, ChooseCommand, DismissCommand,
+                             DropCommand>;
 
 struct ScriptLine {
     int lineNumber;

@@ -7,7 +7,9 @@
 #include "platform/kernel/directories.h"
 #include "platform/kernel/modules.h"
 #include "platform/profile/profile.h"
+#include "platform/shell/drop.h"
 #include "platform/user/input.h"
+#include "platform/user/menu_tracking.h"
 #include "platform/user/windows.h"
 
 namespace headless {
@@ -63,8 +65,9 @@ bool Session::run() {
     host::install(this);
     registerTaskWindowClass();
     // With no program running, commands simply follow one another; once a copy of
-    // Tivor runs, its message loop asks for them through wait().
-    while (next_ < script_.lines.size()) {
+    // Tivor runs, its message loop asks for them through wait().  Once Windows has
+    // been left, nobody is there to do the rest.
+    while (next_ < script_.lines.size() && !ended_) {
         execute(script_.lines[next_++].command);
         if (waitingUntil_) {
             clock_ = *waitingUntil_;
@@ -85,6 +88,7 @@ host::ScreenSize Session::screenSize() const { return options_.screen; }
 uint32_t Session::now() const { return clock_; }
 
 bool Session::wait(std::optional<uint32_t> deadline) {
+    if (ended_) return false;
     if (waitingUntil_) {
         // Every tick that falls due within a wait is delivered, in order.
         if (deadline && *deadline <= *waitingUntil_) {
@@ -98,7 +102,12 @@ bool Session::wait(std::optional<uint32_t> deadline) {
         execute(script_.lines[next_++].command);
         return true;
     }
-    // The script is over: Tivor is closed as its system menu's Close would.
+    // The script is over.  A person would first close any menu left open (its
+    // system menu's Close cannot be reached while one tracks), then Tivor.
+    if (user::menus::isTracking()) {
+        user::menus::dismissAll();
+        return true;
+    }
     if (!closeSent_) {
         closeSent_ = true;
         if (HWND window = tivorWindow()) {
@@ -125,7 +134,7 @@ void Session::execute(const Command& command) {
             if constexpr (std::is_same_v<T, StartCommand>) {
                 kernel::runProgram(program_, c.commandLine);
             } else if constexpr (std::is_same_v<T, TaskCommand>) {
-                startForeignTask(c.moduleName);
+                startForeignTask(c.moduleName, SW_SHOWNORMAL);
             } else if constexpr (std::is_same_v<T, WaitCommand>) {
                 waitingUntil_ = clock_ + c.milliseconds;
             } else if constexpr (std::is_same_v<T, CursorCommand>) {
@@ -146,12 +155,20 @@ void Session::execute(const Command& command) {
                     PostMessage(window, WM_SYSCOMMAND, static_cast<WPARAM>(c.id), 0);
             } else if constexpr (std::is_same_v<T, CloseCommand>) {
                 if (HWND window = tivorWindow()) PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            } else if constexpr (std::is_same_v<T, ProgramCommand>) {
+                world_.addProgram(c.name);
+            } else if constexpr (std::is_same_v<T, ChooseCommand>) {
+                user::menus::chooseByText(c.text);
+            } else if constexpr (std::is_same_v<T, DismissCommand>) {
+                user::menus::dismissAll();
+            } else if constexpr (std::is_same_v<T, DropCommand>) {
+                shell::dropFiles({static_cast<INT>(c.x), static_cast<INT>(c.y)}, c.files);
             }
         },
         command);
 }
 
-void Session::startForeignTask(const std::string& moduleName) {
+HTASK Session::startForeignTask(const std::string& moduleName, int show) {
     HTASK task = kernel::startForeignTask(moduleName);
     kernel::TaskSwitch running(task);
     journal(host::JournalEntry("task")
@@ -161,8 +178,27 @@ void Session::startForeignTask(const std::string& moduleName) {
     HWND window = CreateWindow(kTaskWindowClass, moduleName.c_str(), WS_OVERLAPPEDWINDOW,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                                0, nullptr);
-    ShowWindow(window, SW_SHOWNORMAL);
+    ShowWindow(window, static_cast<INT>(show));
+    return task;
 }
+
+bool Session::programExists(const std::string& name) { return world_.hasProgram(name); }
+
+int Session::startProgram(const host::ProgramLaunch& launch) {
+    constexpr int kFileNotFound = 2;
+    if (!world_.hasProgram(launch.program)) return kFileNotFound;
+    HTASK task = startForeignTask(World::moduleNameOf(launch.program), launch.show);
+    world_.recordLaunch({launch.program, launch.arguments, launch.directory, launch.show, task});
+    // Success is the new instance, as WinExec and ShellExecute gave it.
+    return kernel::findTask(task)->instance;
+}
+
+void Session::endSession(uint32_t) { ended_ = true; }
+
+bool Session::sessionEnded() const { return ended_; }
+
+// Help files are not shown here; the journal has the request.
+bool Session::openHelp(const std::string&, unsigned, uint32_t) { return true; }
 
 void Session::click(const ClickCommand& click) {
     if (click.x && click.y)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/host/headless/script.h"
+#include "platform/host/headless/world.h"
 #include "platform/host/host.h"
 #include "platform/kernel/tasks.h"
 
@@ -34,9 +35,20 @@ public:
     void journal(const host::JournalEntry& entry) override;
     std::optional<int> presetMessageBoxAnswer() override;
 
+    // The outside world: programs exist when the script named them, and nothing
+    // really runs.  A started program is a task with one window.
+    bool programExists(const std::string& name) override;
+    int startProgram(const host::ProgramLaunch& launch) override;
+    void endSession(uint32_t code) override;
+    bool sessionEnded() const override;
+    bool openHelp(const std::string& path, unsigned command, uint32_t data) override;
+
+    // What the session's programs started, for whoever looks at it afterwards.
+    const World& world() const { return world_; }
+
 private:
     void execute(const Command& command);
-    void startForeignTask(const std::string& moduleName);
+    HTASK startForeignTask(const std::string& moduleName, int show);
     void click(const ClickCommand& click);
     HWND tivorWindow() const;
 
@@ -50,6 +62,8 @@ private:
     std::optional<uint32_t> waitingUntil_;
     std::deque<int> answers_;
     bool closeSent_ = false;
+    bool ended_ = false;
+    World world_;
 };
 
 }  // namespace headless

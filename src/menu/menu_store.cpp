@@ -1,0 +1,135 @@
+// The menu store: the desktop menu as numbered records in "tivor.ini".
+//
+// A line's record index is its place in the menu and names its key in "Titles",
+// whose value is "id,title".  Its record id never changes and names its keys in
+// "Actions", "WorkDir" and "Show".  Moving lines rewrites "Titles" only.
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/tvrclass.h"
+
+namespace {
+
+// A number read as the "%i" scan conversion reads it: leading blanks, a sign, and
+// 0 for octal or 0x for hexadecimal; kept in 16 bits.  Text without one gives 0,
+// which names no record.
+INT scanId(const char* text) {
+    long value = std::strtol(text, nullptr, 0);
+    if (value > SHRT_MAX || value < SHRT_MIN) return 0;
+    return static_cast<INT>(value);
+}
+
+// Splits a Title value as strtok with "," does: the first non-empty piece is the
+// id, the second the title; the title goes to szTitle.
+INT splitTitle(char* value) {
+    char* idPiece = std::strtok(value, ",");
+    char* titlePiece = idPiece ? std::strtok(nullptr, ",") : nullptr;
+    INT id = idPiece ? scanId(idPiece) : 0;
+    char title[256];
+    lstrcpy(title, titlePiece ? titlePiece : "");
+    lstrcpy(Tivor.szTitle, title);
+    return id;
+}
+
+void readTitleValue(INT index, char (&value)[256]) {
+    char key[256];
+    wsprintf(key, "Title%i", index);
+    GetPrivateProfileString("Titles", key, "", value, 256, "tivor.ini");
+}
+
+void writeTitle(INT index, INT id, LPCSTR title) {
+    char key[256];
+    char value[256];
+    wsprintf(key, "Title%i", index);
+    wsprintf(value, "%i,%s", id, title);
+    WritePrivateProfileString("Titles", key, value, "tivor.ini");
+}
+
+// Whether a line of the menu uses this id.
+bool idInUse(INT id, INT lineCount) {
+    for (INT i = 1; i <= lineCount; ++i) {
+        char value[256];
+        readTitleValue(i, value);
+        char* idPiece = std::strtok(value, ",");
+        if (idPiece && scanId(idPiece) == id) return true;
+    }
+    return false;
+}
+
+// Ids go on past 999 (nothing here keeps them in three characters); only when
+// the 16-bit number itself runs out is the lowest id no line uses handed out
+// again, with its show state reset so that the new line inherits nothing.
+INT nextFreeId(INT lastId, INT lineCount) {
+    if (lastId < SHRT_MAX) return static_cast<INT>(lastId + 1);
+    for (INT id = 1; id < SHRT_MAX; ++id) {
+        if (idInUse(id, lineCount)) continue;
+        char key[256];
+        wsprintf(key, "Show%i", id);
+        WritePrivateProfileString("Show", key, "1", "tivor.ini");
+        return id;
+    }
+    return SHRT_MAX;
+}
+
+}  // namespace
+
+INT TivorObjectClass::readMenuItem(INT x) {
+    readTitleValue(x, szTitle);
+    INT id = splitTitle(szTitle);
+
+    char key[256];
+    wsprintf(key, "Execute%i", id);
+    GetPrivateProfileString("Actions", key, "", szExecute, 256, "tivor.ini");
+    wsprintf(key, "WorkDir%i", id);
+    GetPrivateProfileString("WorkDir", key, "", szWorkDir, 256, "tivor.ini");
+    wsprintf(key, "Show%i", id);
+    iCmdShow = static_cast<INT>(GetPrivateProfileInt("Show", key, 1, "tivor.ini"));
+    return id;
+}
+
+void TivorObjectClass::writeMenuItem(INT pos, INT xref) {
+    writeTitle(pos, xref, szTitle);
+    char key[256];
+    wsprintf(key, "Execute%i", xref);
+    WritePrivateProfileString("Actions", key, szExecute, "tivor.ini");
+    wsprintf(key, "WorkDir%i", xref);
+    WritePrivateProfileString("WorkDir", key, szWorkDir, "tivor.ini");
+}
+
+INT TivorObjectClass::shiftTitlesDown(INT ShiftPos) {
+    maxIndex = static_cast<INT>(GetPrivateProfileInt("Process", "MaxIndex", 0, "tivor.ini"));
+    nextID = static_cast<INT>(GetPrivateProfileInt("Process", "NextID", maxIndex, "tivor.ini"));
+    INT lineCount = maxIndex;
+    maxIndex = static_cast<INT>(maxIndex + 1);
+    nextID = nextFreeId(nextID, lineCount);
+
+    for (INT i = maxIndex; i > ShiftPos; --i) {
+        readTitleValue(static_cast<INT>(i - 1), szTitle);
+        INT id = splitTitle(szTitle);
+        writeTitle(i, id, szTitle);
+    }
+
+    char number[256];
+    wsprintf(number, "%i", nextID);
+    WritePrivateProfileString("Process", "NextID", number, "tivor.ini");
+    wsprintf(number, "%i", maxIndex);
+    WritePrivateProfileString("Process", "MaxIndex", number, "tivor.ini");
+    return nextID;
+}
+
+void TivorObjectClass::shiftTitlesUp(INT ShiftPos) {
+    maxIndex = static_cast<INT>(GetPrivateProfileInt("Process", "MaxIndex", 0, "tivor.ini"));
+    for (INT i = ShiftPos; i < maxIndex; ++i) {
+        char key[256];
+        char value[256];
+        wsprintf(key, "Title%i", static_cast<INT>(i + 1));
+        GetPrivateProfileString("Titles", key, "", value, 256, "tivor.ini");
+        wsprintf(key, "Title%i", i);
+        WritePrivateProfileString("Titles", key, value, "tivor.ini");
+    }
+    if (maxIndex > 0) maxIndex = static_cast<INT>(maxIndex - 1);
+    char number[256];
+    wsprintf(number, "%i", maxIndex);
+    WritePrivateProfileString("Process", "MaxIndex", number, "tivor.ini");
+}

@@ -1,0 +1,45 @@
+// Where a pop-up menu's items lie: what hit-testing needs now and what the
+// painter will draw later.  Geometry is in plain ints, since a long menu can
+// reach past what 16-bit coordinates hold before it is kept on the screen.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/user/menus.h"
+
+namespace user::menus {
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool contains(POINT point) const {
+        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+    }
+    Box movedBy(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+};
+
+// The border around a menu: a sub-menu opens this much above its item, so that
+// its first item lines up with the item that opened it.
+constexpr int kMenuFrame = 1;
+
+struct Layout {
+    int width = 0;
+    int height = 0;
+    std::vector<Box> items;  // one per item, from the menu's top-left corner
+};
+
+// The width of text as shown in a menu.  The one place that measures text, so
+// that real font metrics replace it without touching anything else.
+int textWidth(std::string_view shown);
+
+// Lays the items out in columns: an item with MF_MENUBREAK or MF_MENUBARBREAK
+// starts a new one.
+Layout layOut(const Menu& menu);
+
+}  // namespace user::menus

@@ -1,0 +1,88 @@
+// TrackPopupMenu: a pop-up menu on the screen until the person chooses or
+// cancels, while every other message goes on being dispatched.
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/user/input_capture.h"
+#include "platform/user/menu_tracker.h"
+#include "platform/user/menu_tracking.h"
+#include "platform/user/menus.h"
+
+namespace user::menus {
+
+namespace {
+
+MenuTracker* tracking = nullptr;
+
+// The table refuses cycles; the bound only keeps a broken table from recursing for ever.
+constexpr int kDeepestJournaled = 64;
+
+std::string itemsJson(const Menu& menu, int depth) {
+    std::string json = "[";
+    for (const Item& item : menu.items) {
+        if (json.size() > 1) json += ',';
+        json += "{\"text\":" + host::jsonText(item.text) + ",\"id\":" + std::to_string(item.id) +
+                ",\"flags\":" + std::to_string(item.flags);
+        const Menu* submenu = find(item.popup());
+        if (submenu && depth < kDeepestJournaled)
+            json += ",\"items\":" + itemsJson(*submenu, depth + 1);
+        json += '}';
+    }
+    return json + "]";
+}
+
+// The whole tree goes in once, when the menu opens: the sub-menus a person may
+// open later are all in it.
+void journalOpened(HWND owner, POINT at, const Menu& menu) {
+    if (!host::installed()) return;
+    host::current().journal(host::JournalEntry("menu")
+                                .number("owner", owner)
+                                .number("x", at.x)
+                                .number("y", at.y)
+                                .raw("items", itemsJson(menu, 0)));
+}
+
+struct Tracking {
+    explicit Tracking(MenuTracker& tracker) { tracking = &tracker; }
+    ~Tracking() { tracking = nullptr; }
+    Tracking(const Tracking&) = delete;
+    Tracking& operator=(const Tracking&) = delete;
+};
+
+}  // namespace
+
+bool chooseByText(std::string_view text) {
+    if (!tracking) return false;
+    bool chosen = tracking->chooseByText(text);
+    input::captureChanged();
+    return chosen;
+}
+
+bool dismissAll() {
+    if (!tracking) return false;
+    tracking->dismiss();
+    input::captureChanged();
+    return true;
+}
+
+bool isTracking() { return tracking != nullptr; }
+
+}  // namespace user::menus
+
+BOOL TrackPopupMenu(HMENU menu, UINT flags, INT x, INT y, INT, HWND owner, const RECT* rect) {
+    const user::menus::Menu* record = user::menus::find(menu);
+    // One menu at a time, and none while a window is being moved.
+    if (!record || !IsWindow(owner) || user::input::capturing()) return FALSE;
+    UINT command = user::menus::isSystemMenu(menu) ? WM_SYSCOMMAND : WM_COMMAND;
+
+    user::menus::MenuTracker tracker(menu, flags, {x, y}, owner, rect);
+    user::menus::journalOpened(owner, tracker.topLeft(), *record);
+    {
+        user::menus::Tracking active(tracker);
+        user::input::runCaptured(tracker);
+    }
+    // The choice arrives once the menu has closed, like any other command.
+    if (auto id = tracker.choice(); id && IsWindow(owner))
+        PostMessage(owner, command, static_cast<WPARAM>(*id), 0);
+    return TRUE;
+}
