@@ -58,6 +58,3 @@ void TivorObjectClass::dragFiles(UINT wParam) {
     }
     DragFinish(drop);
 }
-
-// The startup group comes with the group file reader.
-void TivorObjectClass::executeStartupFolder() {}

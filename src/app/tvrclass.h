@@ -93,6 +93,10 @@ public:
     void executeStartupFolder();
     void runCmdLine(LPSTR lpszCmdLine);
     void dragFiles(UINT wParam);
+
+    // Program groups.
+    void groupRun(LPSTR groupfile);
+    void setGroup(LPSTR FileName);
 };
 
 // The one application object; all zero when the program is loaded.

@@ -1,7 +1,7 @@
 // runFunction: the one dispatcher of the built-in '@' functions, for the desktop
 // menu's function lines and the icon window's system menu.
 //
-// The dialogs, the window arrangement and the group functions are not built yet;
+// The dialogs (and so "@group") and the window arrangement are not built yet;
 // their names match nothing until they are.
 #include "commands/runfunction.h"
 
@@ -26,6 +26,9 @@ INT runFunction(UINT hWnd, char* func, char* params) {
     if (!func) return 0;
     if (sameName(func, "@close")) {
         PostMessage(GetActiveWindow(), WM_CLOSE, 0, 0);
+    } else if (sameName(func, "@grouprun")) {
+        char empty[1] = "";
+        Tivor.groupRun(params ? params : empty);
     } else if (sameName(func, "@groupstartup")) {
         Tivor.executeStartupFolder();
     } else if (sameName(func, "@exitwindows")) {

@@ -425,6 +425,43 @@ INT wsprintf(char (&dest)[N], LPCSTR format, Args... args) {
     return wvsprintfn(dest, N, format, {WsprintfArg(args)...});
 }
 
+// ---------------------------------------------------------------- files on numeric handles
+
+// Open flags, as the C run-time of a 16-bit program took them.
+constexpr UINT OPEN_READONLY = 0x0001;
+constexpr UINT OPEN_READWRITE = 0x0002;
+constexpr UINT OPEN_CREATE = 0x0100;
+constexpr UINT OPEN_TRUNCATE = 0x0200;
+constexpr UINT OPEN_UNTRANSLATED = 0x8000;
+
+// Attribute bits of the DOS file system.
+constexpr INT ATTR_READONLY = 0x01;
+constexpr INT ATTR_HIDDEN = 0x02;
+constexpr INT ATTR_SYSTEM = 0x04;
+constexpr INT ATTR_VOLUME = 0x08;
+constexpr INT ATTR_DIRECTORY = 0x10;
+constexpr INT ATTR_ARCHIVE = 0x20;
+
+// Paths are DOS paths, resolved as the profile files' are.  Results: a handle
+// above 0, a count, a position, 0 for a done rename, delete, close or attribute
+// change, or -1 for an error.  A read or write moves at most 0x7FFF bytes, so
+// that its count fits the result.  A write of no bytes cuts the file at the
+// current position, as under DOS.  A rename never replaces an existing file.
+INT FileOpen(LPCSTR path, UINT flags);
+INT FileClose(INT handle);
+INT FileRead(INT handle, void* buffer, UINT count);
+INT FileWrite(INT handle, const void* buffer, UINT count);
+LONG FileSeek(INT handle, LONG offset, INT origin);  // origin 0 start, 1 here, 2 end
+LONG FileLength(INT handle);                         // the position does not move
+INT FileRename(LPCSTR from, LPCSTR to);
+INT FileDelete(LPCSTR path);
+INT FileGetAttributes(LPCSTR path);  // the ATTR_ bits, or -1
+INT FileSetAttributes(LPCSTR path, INT attributes);
+
+// Starts a program from a command line (no shell: the words become its
+// arguments).  Above 31 is success.
+UINT WinExec(LPCSTR commandLine, UINT showCommand);
+
 // ---------------------------------------------------------------- USER
 
 ATOM RegisterClass(const WNDCLASS* wndClass);

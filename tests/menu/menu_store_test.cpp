@@ -136,7 +136,9 @@ TEST_P(TitleValues, ReadAsIdAndTitle) {
     EXPECT_EQ(Tivor.readMenuItem(1), c.id);
     EXPECT_STREQ(Tivor.szTitle, c.title);
     // Id 0 names no record: the line reads as an ordinary, empty item.
-    if (c.id == 0) EXPECT_STREQ(Tivor.szExecute, "never");
+    if (c.id == 0) {
+        EXPECT_STREQ(Tivor.szExecute, "never");
+    }
 }
 
 void PrintTo(const TitleCase& c, std::ostream* os) { *os << '"' << c.stored << '"'; }

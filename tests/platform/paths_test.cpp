@@ -1,5 +1,7 @@
 #include "platform/kernel/paths.h"
 
+#include "platform/kernel/directories.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +41,14 @@ TEST_F(PathsTest, NamesWithSeparatorsAreUsedAsGiven) {
     EXPECT_EQ(kernel::resolveDosPath("/usr/share/doc"), "/usr/share/doc");
     EXPECT_EQ(kernel::resolveDosPath("\\usr\\share\\Doc"), "/usr/share/Doc");
     EXPECT_EQ(kernel::resolveDosPath("groups\\Main.grp"), "groups/Main.grp");
+}
+
+TEST_F(PathsTest, FullPathsIntoTheWindowsDirectoryMatchWithoutRegardToCase) {
+    writeFile(inWindows("STARTUP.GRP"), "");
+    std::string windows = kernel::windowsDirectory();
+    EXPECT_EQ(kernel::resolveDosPath(windows + "\\startup.grp"), inWindows("STARTUP.GRP"));
+    EXPECT_EQ(kernel::resolveDosPath(windows + "/Startup.Grp"), inWindows("STARTUP.GRP"));
+    EXPECT_EQ(kernel::resolveDosPath(windows + "/NEW.GRP"), inWindows("new.grp"));
 }
 
 TEST_F(PathsTest, UnresolvableNamesGiveNothing) {

@@ -116,6 +116,11 @@ std::string resolveDosPath(std::string_view name) noexcept {
             return resolveBelow(windowsDirectory(), name);
         std::string path(name);
         std::replace(path.begin(), path.end(), '\\', '/');
+        // Inside the Windows directory names match as on DOS, whatever the spelling:
+        // a STARTUP.GRP copied from an old machine is found as startup.grp.
+        std::string windows = windowsDirectory() + "/";
+        if (path.size() > windows.size() && path.compare(0, windows.size(), windows) == 0)
+            return resolveBelow(windowsDirectory(), std::string_view(path).substr(windows.size()));
         return path;
     } catch (...) {
         return {};

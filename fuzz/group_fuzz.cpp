@@ -1,0 +1,80 @@
+// Any bytes as a group file: the reader reads the header and every item slot to
+// an end, never past a buffer, and every text it keeps is terminated inside its
+// buffer.  Items are read, never started.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "groups/grpclass.h"
+
+namespace {
+
+// Enough slots to reach items whose records sit anywhere in a small file,
+// without reading a 65,535-slot table on every input.
+constexpr INT kSlotsRead = 64;
+
+void require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "group_fuzz: %s\n", what);
+    std::abort();
+}
+
+template <std::size_t N>
+void requireTerminated(const char (&text)[N], const char* what) {
+    require(std::memchr(text, '\0', N) != nullptr, what);
+}
+
+// One file for the whole run, rewritten for each input.  Its name is short
+// enough for the 8.3 parts of a DOS path.
+const std::string& groupPath() {
+    static const std::string path = [] {
+        char directory[] = "/tmp/grpfuzzXXXXXX";
+        require(::mkdtemp(directory) != nullptr, "cannot make a temporary directory");
+        return std::string(directory) + "/fuzz.grp";
+    }();
+    return path;
+}
+
+void writeGroup(const uint8_t* data, size_t size) {
+    std::FILE* out = std::fopen(groupPath().c_str(), "wb");
+    require(out != nullptr, "cannot write the temporary file");
+    if (size > 0) require(std::fwrite(data, 1, size, out) == size, "short write");
+    std::fclose(out);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    writeGroup(data, size);
+
+    GroupFileClass group{};
+    group.InitObject(0);
+    group.SetFile(groupPath().c_str());
+    group.OpenFile(0x8001);
+    if (group.GetFileSize() > 0) {
+        group.ReadInHeader();
+        requireTerminated(group.alias, "the group name is not terminated");
+        const INT count = group.GetItemCount();
+        const INT slots = count < kSlotsRead ? count : kSlotsRead;
+        for (INT index = 0; index < slots; ++index) {
+            INT valid = group.ReadItem(index);
+            require(valid == 0 || valid == 1, "ReadItem answered neither 0 nor 1");
+            require(valid == group.ItemValid(), "ItemValid disagrees with ReadItem");
+            if (!valid) continue;
+            requireTerminated(group.ItemName, "an item name is not terminated");
+            requireTerminated(group.ItemCommand, "a program is not terminated");
+            requireTerminated(group.ItemIconPath, "an icon path is not terminated");
+            requireTerminated(group.ItemParams, "parameters are not terminated");
+            requireTerminated(group.ItemWorkDir, "a work directory is not terminated");
+            require(group.ItemParams[0] == '\0', "the reader filled in parameters");
+            require(group.ItemCmdShow == SW_SHOWNORMAL || group.ItemCmdShow == SW_SHOWMINIMIZED,
+                    "an item has a show state the format cannot give");
+        }
+    }
+    group.CloseFile();
+    return 0;
+}

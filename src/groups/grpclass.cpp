@@ -1,0 +1,258 @@
+// grpclass.cpp - reading Program Manager group files.
+//
+// A group file is outside input: it comes from old machines and from anyone.
+// Nothing in it is trusted.  Every offset is a 16-bit file position, every read
+// is a bounded count into a buffer of known size, and every loop moves forward
+// through at most 65,535 bytes, so any file is read to an end without running
+// past a buffer.  A read that comes up short (the end of the file) leaves the
+// missing bytes zero.
+#include "groups/grpclass.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr UINT kWorkDirectoryTag = 0x8101;
+constexpr UINT kMinimizedTag = 0x8103;
+constexpr UINT kTagHeaderSize = 6;
+constexpr LONG kLargestOffset = 0xFFFF;
+constexpr INT kLongestText = 255;
+
+WORD wordOf(const BYTE (&bytes)[2]) { return static_cast<WORD>(bytes[0] | (bytes[1] << 8)); }
+
+// The next little-endian word at the file's current position.
+WORD readWord(FileObjectClass& file) {
+    BYTE bytes[2] = {0, 0};
+    file.Read(bytes, 2);
+    return wordOf(bytes);
+}
+
+WORD readWordAt(FileObjectClass& file, WORD offset) {
+    BYTE bytes[2] = {0, 0};
+    file.ReadLoc(bytes, 2, offset);
+    return wordOf(bytes);
+}
+
+// A NUL-terminated text at a file offset, measured a byte at a time, then read
+// in one piece.  Text longer than the buffer keeps its first 255 characters;
+// text cut off by the end of the file keeps what was there.
+template <std::size_t N>
+void readTextAt(FileObjectClass& file, WORD offset, char (&dest)[N]) {
+    static_assert(N > kLongestText);
+    dest[0] = '\0';
+    file.SetLocation(offset);
+    INT length = 0;
+    char c = '\0';
+    while (length < kLongestText && file.Read(&c, 1) == 1 && c != '\0') ++length;
+    if (length == 0) return;
+    INT got = file.ReadLoc(dest, length, offset);
+    dest[got > 0 ? got : 0] = '\0';
+}
+
+// How many of a work-directory record's data bytes fit the item's buffer.
+// A record shorter than its own header carries no text.
+INT workDirectoryLength(UINT recordLength) {
+    if (recordLength <= kTagHeaderSize) return 0;
+    UINT length = recordLength - kTagHeaderSize;
+    return static_cast<INT>(length < kLongestText ? length : kLongestText);
+}
+
+void printSigned(const char* format, INT value) { std::printf(format, static_cast<int>(value)); }
+void printUnsigned(const char* format, UINT value) {
+    std::printf(format, static_cast<unsigned>(value));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- one item
+
+void GroupItemClass::InitObject() {
+    pItem = 0;
+    pt = {0, 0};
+    iIcon = cbResource = cbANDPlane = cbXORPlane = 0;
+    pHeader = pANDPlane = pXORPlane = 0;
+    pItemName = pCommand = pIconPath = 0;
+    ItemName[0] = '\0';
+    ItemCommand[0] = '\0';
+    ItemIconPath[0] = '\0';
+    ItemParams[0] = '\0';
+    ItemWorkDir[0] = '\0';
+    ItemCmdShow = SW_SHOWNORMAL;
+}
+
+INT GroupItemClass::ItemValid() { return bItemValid; }
+
+// ---------------------------------------------------------------- the group
+
+void GroupFileClass::InitObject(HWND hwnd) {
+    hWnd = hwnd;
+
+    file[0] = ext[0] = dir[0] = drive[0] = '\0';
+    flags = attrib = hFile = isopen = 0;
+    filesize = 0;
+    alias[0] = assoc[0] = '\0';
+
+    for (char& c : cIdentifier) c = '\0';
+    wCheckSum = cbGroup = nCmdShow = pName = 0;
+    rcNormal = {0, 0, 0, 0};
+    ptMin = {0, 0};
+    wLogPixelsX = wLogPixelsY = wBitsPerPixel = wPlanes = cItems = 0;
+    prgiItem = 0;
+
+    // The work directory, parameters, show state and tag fields are set by
+    // every ReadItem before they are used.
+    pItem = 0;
+    pt = {0, 0};
+    iIcon = cbResource = cbANDPlane = cbXORPlane = 0;
+    pHeader = pANDPlane = pXORPlane = 0;
+    pItemName = pCommand = pIconPath = 0;
+    ItemName[0] = ItemCommand[0] = ItemIconPath[0] = '\0';
+}
+
+void GroupFileClass::ReadInHeader() {
+    Read(cIdentifier, sizeof cIdentifier);
+    wCheckSum = readWord(*this);
+    cbGroup = readWord(*this);
+    nCmdShow = readWord(*this);
+    rcNormal.left = static_cast<INT>(readWord(*this));
+    rcNormal.top = static_cast<INT>(readWord(*this));
+    rcNormal.right = static_cast<INT>(readWord(*this));
+    rcNormal.bottom = static_cast<INT>(readWord(*this));
+    ptMin.x = static_cast<INT>(readWord(*this));
+    ptMin.y = static_cast<INT>(readWord(*this));
+    pName = readWord(*this);
+    wLogPixelsX = readWord(*this);
+    wLogPixelsY = readWord(*this);
+    wBitsPerPixel = readWord(*this);
+    wPlanes = readWord(*this);
+    cItems = readWord(*this);
+    prgiItem = 4 + 2 + 2 + 2 + 8 + 4 + 2 + 2 + 2 + 2 + 2 + 2;
+    readTextAt(*this, pName, alias);
+}
+
+INT GroupFileClass::GetItemCount() { return static_cast<INT>(cItems); }
+
+LPSTR GroupFileClass::FolderTitle() { return alias; }
+
+INT GroupFileClass::ReadItem(INT ItemNo) {
+    pItem = readWordAt(*this, static_cast<WORD>(prgiItem + 2 * ItemNo));
+    if (pItem == 0) {
+        bItemValid = 0;
+        return 0;
+    }
+    bItemValid = 1;
+
+    auto headerWord = [&](int at) { return readWordAt(*this, static_cast<WORD>(pItem + at)); };
+    pt.x = static_cast<INT>(headerWord(0));
+    pt.y = static_cast<INT>(headerWord(2));
+    iIcon = headerWord(4);
+    cbResource = headerWord(6);
+    cbANDPlane = headerWord(8);
+    cbXORPlane = headerWord(10);
+    pHeader = headerWord(12);
+    pANDPlane = headerWord(14);
+    pXORPlane = headerWord(16);
+    pItemName = headerWord(18);
+    pCommand = headerWord(20);
+    pIconPath = headerWord(22);
+
+    readTextAt(*this, pItemName, ItemName);
+    readTextAt(*this, pCommand, ItemCommand);
+    readTextAt(*this, pIconPath, ItemIconPath);
+
+    ItemParams[0] = '\0';
+    ItemWorkDir[0] = '\0';
+    ItemCmdShow = SW_SHOWNORMAL;
+
+    // Offsets in the file are 16-bit, so nothing past 65,535 bytes can be a
+    // record; a length that carries the offset beyond that ends the scan.
+    LONG size = GetFileSize();
+    const LONG bound = size < kLargestOffset ? size : kLargestOffset;
+    LONG offset = cbGroup;
+    cb = kTagHeaderSize;
+    while (offset < bound && cb > 0) {
+        SetLocation(offset);
+        wID = readWord(*this);
+        wItem = readWord(*this);
+        cb = readWord(*this);
+        // A record shorter than its header still moves the scan forward.
+        offset += cb;
+        if (wItem != static_cast<UINT>(ItemNo)) continue;
+        if (wID == kWorkDirectoryTag) {
+            INT got = Read(ItemWorkDir, workDirectoryLength(cb));
+            ItemWorkDir[got > 0 ? got : 0] = '\0';
+        } else if (wID == kMinimizedTag) {
+            ItemCmdShow = SW_SHOWMINIMIZED;
+        }
+    }
+
+    char commandDrive[3];
+    char commandDir[66];
+    char commandFile[9];
+    char commandExt[5];
+    splitPath(ItemCommand, commandDrive, commandDir, commandFile, commandExt);
+
+    // The program is the stored file name in the record's directory, cut to
+    // the buffer when the two together are too long.
+    char program[256];
+    lstrcpy(program, ItemWorkDir);
+    lstrcat(program, commandFile);
+    lstrcat(program, commandExt);
+    lstrcpy(ItemCommand, program);
+
+    lstrcpy(ItemWorkDir, commandDrive);
+    lstrcat(ItemWorkDir, commandDir);
+    return 1;
+}
+
+void GroupFileClass::RunItem() {
+    char directory[256];
+    lstrcpy(directory, ItemWorkDir);
+    INT length = lstrlen(directory);
+    if (length > 0 && directory[length - 1] == '\\') directory[length - 1] = '\0';
+    ShellExecute(hWnd, "open", ItemCommand, ItemParams, directory, ItemCmdShow);
+}
+
+// ---------------------------------------------------------------- dumps
+
+// The numbers printed with %i are the 16-bit program's ints, so they are
+// shown as signed 16-bit values.
+void GroupFileClass::DisplayHeaderData() {
+    std::printf("%s%s%s%s file size = %i\n", drive, dir, file, ext,
+                static_cast<int>(static_cast<INT>(GetFileSize())));
+    std::printf("Group Folder Name - %s\n", alias);
+    std::printf("cIdentifier %c%c%c%c\n", cIdentifier[0], cIdentifier[1], cIdentifier[2],
+                cIdentifier[3]);
+    printUnsigned("wCheckSum %u\n", wCheckSum);
+    printUnsigned("cbGroup %u\n", cbGroup);
+    printUnsigned("nCmdShow %o\n", nCmdShow);
+    std::printf("rcNormal left %i top %i right %i bottom %i\n", static_cast<int>(rcNormal.left),
+                static_cast<int>(rcNormal.top), static_cast<int>(rcNormal.right),
+                static_cast<int>(rcNormal.bottom));
+    std::printf("ptMin %i %i\n", static_cast<int>(ptMin.x), static_cast<int>(ptMin.y));
+    printUnsigned("pName %u\n", pName);
+    printUnsigned("wLogPixelsX %u\n", wLogPixelsX);
+    printUnsigned("wLogPixelsY %u\n", wLogPixelsY);
+    printUnsigned("wBitsPerPixel %u\n", wBitsPerPixel);
+    printUnsigned("wPlanes %u\n", wPlanes);
+    printSigned("cItems %i\n", static_cast<INT>(cItems));
+    printSigned("rgiItem array starts at - %i\n", static_cast<INT>(prgiItem));
+}
+
+void GroupFileClass::DisplayItemData() {
+    std::printf("pt         %i %i\n", static_cast<int>(pt.x), static_cast<int>(pt.y));
+    printUnsigned("iIcon      %u\n", iIcon);
+    printUnsigned("cbResource %u\n", cbResource);
+    printUnsigned("cbANDPlane %u\n", cbANDPlane);
+    printUnsigned("cbXORPlane %u\n", cbXORPlane);
+    printUnsigned("pHeader    %u\n", pHeader);
+    printUnsigned("pANDPlane  %u\n", pANDPlane);
+    printUnsigned("pXORPlane  %u\n", pXORPlane);
+    printUnsigned("pItemName  %u\n", pItemName);
+    printUnsigned("pCommand   %u\n", pCommand);
+    printUnsigned("pIconPath  %u\n", pIconPath);
+    std::printf("     Name  %s\n", ItemName);
+    std::printf("  Command  %s\n", ItemCommand);
+    std::printf("Icon Path  %s\n", ItemIconPath);
+    printUnsigned("    pItem  %u\n", pItem);
+}

@@ -1,0 +1,61 @@
+// grpclass.h - the reader of Program Manager group files (.GRP): the header,
+// the group's name, and each item's name, program, work directory and show state.
+#pragma once
+
+#include "groups/fileclas.h"
+
+class GroupItemClass {
+public:
+    POINT pt;
+    UINT iIcon;
+    UINT cbResource;
+    UINT cbANDPlane;
+    UINT cbXORPlane;
+    UINT pHeader;
+    UINT pANDPlane;
+    UINT pXORPlane;
+    UINT pItemName;
+    UINT pCommand;
+    UINT pIconPath;
+    UINT pItem;
+    char ItemCommand[256];
+    char ItemIconPath[256];
+    char ItemParams[80];
+    char ItemWorkDir[256];
+    INT ItemCmdShow;
+    UINT wID;
+    UINT wItem;
+    UINT cb;
+    INT bItemValid;
+    char ItemName[256];
+
+    void InitObject();
+    INT ItemValid();
+};
+
+class GroupFileClass : public FileObjectClass, public GroupItemClass {
+public:
+    char cIdentifier[4];
+    UINT wCheckSum;
+    UINT cbGroup;
+    UINT nCmdShow;
+    UINT pName;
+    RECT rcNormal;
+    POINT ptMin;
+    UINT wLogPixelsX;
+    UINT wLogPixelsY;
+    UINT wBitsPerPixel;
+    UINT wPlanes;
+    UINT cItems;
+    LONG prgiItem;
+    HWND hWnd;
+
+    void InitObject(HWND hwnd);
+    void ReadInHeader();
+    INT GetItemCount();
+    LPSTR FolderTitle();
+    INT ReadItem(INT ItemNo);
+    void RunItem();
+    void DisplayHeaderData();
+    void DisplayItemData();
+};
