@@ -7,8 +7,10 @@ JOBS       := $(shell nproc)
 
 .PHONY: run test deps build test-build fuzz-build fuzz clean
 
+# The demo session runs on a fresh copy of the example Windows directory.
 run: build
-	./$(BUILD)/tvr --headless examples/demo.tvs
+	rm -rf $(BUILD)/demo-windows && cp -r examples/windows $(BUILD)/demo-windows
+	./$(BUILD)/tvr --headless examples/demo.tvs --windir $(BUILD)/demo-windows
 
 test: test-build fuzz-build
 	$(MAKE) --no-print-directory fuzz

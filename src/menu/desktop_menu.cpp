@@ -25,8 +25,9 @@ void buildDesktopMenu() {
     INT MenuDepth = 0;
     hUserMenu[0] = CreatePopupMenu();
 
-    for (INT i = 1; i <= t.maxIndex; ++i) {
-        t.readMenuItem(i);
+    // A wider counter, so that a line count of 32767 cannot wrap the loop round.
+    for (int i = 1; i <= t.maxIndex; ++i) {
+        t.readMenuItem(static_cast<INT>(i));
         switch (t.szExecute[0]) {
             case '{':
                 ++MenuDepth;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/tvrclass.h"
 
@@ -46,28 +47,25 @@ void writeTitle(INT index, INT id, LPCSTR title) {
     WritePrivateProfileString("Titles", key, value, "tivor.ini");
 }
 
-// Whether a line of the menu uses this id.
-bool idInUse(INT id, INT lineCount) {
-    for (INT i = 1; i <= lineCount; ++i) {
-        char value[256];
-        readTitleValue(i, value);
-        char* idPiece = std::strtok(value, ",");
-        if (idPiece && scanId(idPiece) == id) return true;
-    }
-    return false;
-}
-
 // Ids go on past 999 (nothing here keeps them in three characters); only when
 // the 16-bit number itself runs out is the lowest id no line uses handed out
 // again, with its show state reset so that the new line inherits nothing.
 INT nextFreeId(INT lastId, INT lineCount) {
     if (lastId < SHRT_MAX) return static_cast<INT>(lastId + 1);
-    for (INT id = 1; id < SHRT_MAX; ++id) {
-        if (idInUse(id, lineCount)) continue;
+    std::vector<bool> used(SHRT_MAX + 1, false);
+    for (int i = 1; i <= lineCount; ++i) {
+        char value[256];
+        readTitleValue(static_cast<INT>(i), value);
+        char* idPiece = std::strtok(value, ",");
+        INT id = idPiece ? scanId(idPiece) : 0;
+        if (id > 0) used[static_cast<size_t>(id)] = true;
+    }
+    for (int id = 1; id < SHRT_MAX; ++id) {
+        if (used[static_cast<size_t>(id)]) continue;
         char key[256];
         wsprintf(key, "Show%i", id);
         WritePrivateProfileString("Show", key, "1", "tivor.ini");
-        return id;
+        return static_cast<INT>(id);
     }
     return SHRT_MAX;
 }
@@ -102,7 +100,10 @@ INT TivorObjectClass::shiftTitlesDown(INT ShiftPos) {
     nextID = static_cast<INT>(GetPrivateProfileInt("Process", "NextID", maxIndex, "tivor.ini"));
     INT lineCount = maxIndex;
     maxIndex = static_cast<INT>(maxIndex + 1);
-    nextID = nextFreeId(nextID, lineCount);
+    INT lastHandedOut = nextID;
+    INT newId = nextFreeId(lastHandedOut, lineCount);
+    // "NextID" only ever rises: an id handed out again leaves it where it ran out.
+    nextID = newId > lastHandedOut ? newId : lastHandedOut;
 
     for (INT i = maxIndex; i > ShiftPos; --i) {
         readTitleValue(static_cast<INT>(i - 1), szTitle);
@@ -115,7 +116,7 @@ INT TivorObjectClass::shiftTitlesDown(INT ShiftPos) {
     WritePrivateProfileString("Process", "NextID", number, "tivor.ini");
     wsprintf(number, "%i", maxIndex);
     WritePrivateProfileString("Process", "MaxIndex", number, "tivor.ini");
-    return nextID;
+    return newId;
 }
 
 void TivorObjectClass::shiftTitlesUp(INT ShiftPos) {

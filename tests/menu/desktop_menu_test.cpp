@@ -148,3 +148,11 @@ TEST(DesktopMenu, EmptyExecuteLineAsksTheShellForNothingAndFails) {
     EXPECT_EQ(shell[0].text("file"), "");
     EXPECT_LE(shell[0].number("result"), 32);
 }
+
+TEST(DesktopMenu, TheLargestLineCountStillEnds) {
+    TemporaryDirectory windows;
+    windows.write("tivor.ini", "[process]\nmaxindex=32767\n");
+    auto result = runSession("start\n", windows.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(select(result.journal, {{"ev", "exit"}, {"code", 0}}).size(), 1u);
+}

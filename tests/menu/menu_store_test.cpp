@@ -160,3 +160,14 @@ TEST_F(MenuStore, RecordWithoutShowStartsNormal) {
     Tivor.readMenuItem(1);
     EXPECT_EQ(Tivor.iCmdShow, 1);
 }
+
+TEST_F(MenuStore, WhenIdsRunOutTheLowestUnusedOneIsHandedOutAfresh) {
+    writeTivorIni("[Process]\nMaxIndex=3\nNextID=32767\n[Titles]\nTitle1=1,A\nTitle2=32767,B\n"
+                  "Title3=3,C\n[Show]\nShow2=3\n");
+    EXPECT_EQ(Tivor.shiftTitlesDown(4), 2);
+    EXPECT_EQ(value("Show", "Show2"), "1");  // the new line inherits nothing
+    EXPECT_EQ(value("Process", "NextID"), "32767");  // it never goes down
+    setRecord("B2", "b2.exe", "");
+    Tivor.writeMenuItem(4, 2);
+    EXPECT_EQ(Tivor.shiftTitlesDown(5), 4);  // 1, 2, 3 and 32767 are taken now
+}

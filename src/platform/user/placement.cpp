@@ -93,9 +93,9 @@ HWND currentActive() { return activeWindow && find(activeWindow) ? activeWindow 
 
 BOOL ShowWindow(HWND handle, INT cmdShow) {
     user::Window* window = user::find(handle);
+    if (!window || handle == user::desktop()) return FALSE;
     user::journal(host::JournalEntry("window").text("op", "show").number("hwnd", handle).number(
         "cmd", cmdShow));
-    if (!window || handle == user::desktop()) return FALSE;
     BOOL wasVisible = user::isVisible(*window) ? TRUE : FALSE;
     switch (cmdShow) {
         case SW_HIDE:
@@ -145,6 +145,8 @@ BOOL ShowWindow(HWND handle, INT cmdShow) {
 }
 
 BOOL SetWindowPos(HWND handle, HWND insertAfter, INT x, INT y, INT cx, INT cy, UINT flags) {
+    user::Window* window = user::find(handle);
+    if (!window || handle == user::desktop()) return FALSE;
     user::journal(host::JournalEntry("window")
                       .text("op", "pos")
                       .number("hwnd", handle)
@@ -154,8 +156,6 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, INT x, INT y, INT cx, INT cy, U
                       .number("cx", cx)
                       .number("cy", cy)
                       .number("flags", flags));
-    user::Window* window = user::find(handle);
-    if (!window || handle == user::desktop()) return FALSE;
 
     if (!(flags & SWP_NOZORDER)) {
         if (insertAfter == HWND_TOPMOST)
