@@ -141,6 +141,95 @@ constexpr LONG WS_MINIMIZEBOX = 0x00020000L;
 constexpr LONG WS_MAXIMIZEBOX = 0x00010000L;
 constexpr LONG WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr LONG WS_CLIPSIBLINGS = 0x04000000L;
+constexpr LONG WS_CLIPCHILDREN = 0x02000000L;
+constexpr LONG WS_DLGFRAME = 0x00400000L;
+constexpr LONG WS_VSCROLL = 0x00200000L;
+constexpr LONG WS_HSCROLL = 0x00100000L;
+// Inside a dialog the minimize and maximize box bits mean group and tab stop.
+constexpr LONG WS_GROUP = 0x00020000L;
+constexpr LONG WS_TABSTOP = 0x00010000L;
+
+// Dialog styles
+constexpr LONG DS_ABSALIGN = 0x0001L;
+constexpr LONG DS_SYSMODAL = 0x0002L;
+constexpr LONG DS_LOCALEDIT = 0x0020L;
+constexpr LONG DS_SETFONT = 0x0040L;
+constexpr LONG DS_MODALFRAME = 0x0080L;
+constexpr LONG DS_NOIDLEMSG = 0x0100L;
+
+// Edit control styles
+constexpr LONG ES_LEFT = 0x0000L;
+constexpr LONG ES_CENTER = 0x0001L;
+constexpr LONG ES_RIGHT = 0x0002L;
+constexpr LONG ES_MULTILINE = 0x0004L;
+constexpr LONG ES_UPPERCASE = 0x0008L;
+constexpr LONG ES_LOWERCASE = 0x0010L;
+constexpr LONG ES_PASSWORD = 0x0020L;
+constexpr LONG ES_AUTOVSCROLL = 0x0040L;
+constexpr LONG ES_AUTOHSCROLL = 0x0080L;
+constexpr LONG ES_NOHIDESEL = 0x0100L;
+constexpr LONG ES_OEMCONVERT = 0x0400L;
+constexpr LONG ES_READONLY = 0x0800L;
+constexpr LONG ES_WANTRETURN = 0x1000L;
+
+// List box styles
+constexpr LONG LBS_NOTIFY = 0x0001L;
+constexpr LONG LBS_SORT = 0x0002L;
+constexpr LONG LBS_NOREDRAW = 0x0004L;
+constexpr LONG LBS_MULTIPLESEL = 0x0008L;
+constexpr LONG LBS_OWNERDRAWFIXED = 0x0010L;
+constexpr LONG LBS_OWNERDRAWVARIABLE = 0x0020L;
+constexpr LONG LBS_HASSTRINGS = 0x0040L;
+constexpr LONG LBS_USETABSTOPS = 0x0080L;
+constexpr LONG LBS_NOINTEGRALHEIGHT = 0x0100L;
+constexpr LONG LBS_MULTICOLUMN = 0x0200L;
+constexpr LONG LBS_WANTKEYBOARDINPUT = 0x0400L;
+constexpr LONG LBS_EXTENDEDSEL = 0x0800L;
+constexpr LONG LBS_DISABLENOSCROLL = 0x1000L;
+constexpr LONG LBS_STANDARD = LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER;
+
+// Combo box styles (the low two bits are the kind)
+constexpr LONG CBS_SIMPLE = 0x0001L;
+constexpr LONG CBS_DROPDOWN = 0x0002L;
+constexpr LONG CBS_DROPDOWNLIST = 0x0003L;
+constexpr LONG CBS_OWNERDRAWFIXED = 0x0010L;
+constexpr LONG CBS_OWNERDRAWVARIABLE = 0x0020L;
+constexpr LONG CBS_AUTOHSCROLL = 0x0040L;
+constexpr LONG CBS_OEMCONVERT = 0x0080L;
+constexpr LONG CBS_SORT = 0x0100L;
+constexpr LONG CBS_HASSTRINGS = 0x0200L;
+constexpr LONG CBS_NOINTEGRALHEIGHT = 0x0400L;
+constexpr LONG CBS_DISABLENOSCROLL = 0x0800L;
+
+// Button styles (the low four bits are the kind)
+constexpr LONG BS_PUSHBUTTON = 0x0000L;
+constexpr LONG BS_DEFPUSHBUTTON = 0x0001L;
+constexpr LONG BS_CHECKBOX = 0x0002L;
+constexpr LONG BS_AUTOCHECKBOX = 0x0003L;
+constexpr LONG BS_RADIOBUTTON = 0x0004L;
+constexpr LONG BS_3STATE = 0x0005L;
+constexpr LONG BS_AUTO3STATE = 0x0006L;
+constexpr LONG BS_GROUPBOX = 0x0007L;
+constexpr LONG BS_USERBUTTON = 0x0008L;
+constexpr LONG BS_AUTORADIOBUTTON = 0x0009L;
+constexpr LONG BS_OWNERDRAW = 0x000BL;
+constexpr LONG BS_LEFTTEXT = 0x0020L;
+
+// Static control styles (the low four bits are the kind)
+constexpr LONG SS_LEFT = 0x0000L;
+constexpr LONG SS_CENTER = 0x0001L;
+constexpr LONG SS_RIGHT = 0x0002L;
+constexpr LONG SS_ICON = 0x0003L;
+constexpr LONG SS_BLACKRECT = 0x0004L;
+constexpr LONG SS_GRAYRECT = 0x0005L;
+constexpr LONG SS_WHITERECT = 0x0006L;
+constexpr LONG SS_BLACKFRAME = 0x0007L;
+constexpr LONG SS_GRAYFRAME = 0x0008L;
+constexpr LONG SS_WHITEFRAME = 0x0009L;
+constexpr LONG SS_SIMPLE = 0x000BL;
+constexpr LONG SS_LEFTNOWORDWRAP = 0x000CL;
+constexpr LONG SS_NOPREFIX = 0x0080L;
 
 constexpr DWORD WS_EX_TOPMOST = 0x00000008L;
 constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010L;
@@ -275,6 +364,8 @@ constexpr UINT MF_MENUBARBREAK = 0x0020;
 constexpr UINT MF_MENUBREAK = 0x0040;
 constexpr UINT MF_BYPOSITION = 0x0400;
 constexpr UINT MF_SEPARATOR = 0x0800;
+// The item (a pop-up, in a menu bar) goes to the right end of the bar.
+constexpr UINT MF_HELP = 0x4000;
 
 constexpr UINT TPM_LEFTALIGN = 0x0000;
 constexpr UINT TPM_LEFTBUTTON = 0x0000;

@@ -1,14 +1,18 @@
 // Icons and cursors by name.  The system's stock ones always exist; a program's
-// own resources come from its resource script, which a program without one
-// does not have, so looking them up finds nothing (0), as on Windows.
+// own icons come from its resource script, as 32 x 32 pixel maps built into it.
 #include <cstdint>
+#include <map>
+#include <string>
 
-#include "platform/win16.h"
+#include "platform/res/builtin_script.h"
+#include "platform/res/icons.h"
+#include "platform/res/program_resources.h"
 
 namespace {
 
 constexpr HICON kStockApplicationIcon = 0x0500;
 constexpr HCURSOR kStockArrowCursor = 0x0501;
+constexpr HICON kFirstProgramIcon = 0x0510;
 
 bool isIntegerResource(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) < 0x10000; }
 
@@ -16,13 +20,48 @@ WORD integerResource(LPCSTR name) {
     return static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
 }
 
+struct LoadedIcon {
+    const res::IconResource* resource;
+    res::IconImage image;
+};
+
+std::map<HICON, LoadedIcon>& loadedIcons() {
+    static std::map<HICON, LoadedIcon> icons;
+    return icons;
+}
+
+HICON loadProgramIcon(LPCSTR name) {
+    const res::IconResource* resource = res::findIcon(name);
+    if (!resource) return 0;
+    for (const auto& [handle, icon] : loadedIcons())
+        if (icon.resource == resource) return handle;
+    res::IconMapResult parsed =
+        res::parseIconMap(res::builtinFile(resource->file), res::IconSize{32, 32});
+    auto* image = std::get_if<res::IconImage>(&parsed);
+    if (!image) return 0;
+    auto handle = static_cast<HICON>(kFirstProgramIcon + loadedIcons().size());
+    loadedIcons()[handle] = {resource, std::move(*image)};
+    return handle;
+}
+
 }  // namespace
 
+namespace res {
+
+const IconImage* iconImage(HICON icon) {
+    auto found = loadedIcons().find(icon);
+    return found == loadedIcons().end() ? nullptr : &found->second.image;
+}
+
+}  // namespace res
+
 HICON LoadIcon(HINSTANCE instance, LPCSTR iconName) {
-    if (instance == 0 && isIntegerResource(iconName) &&
-        integerResource(iconName) == IDI_APPLICATION_ID)
-        return kStockApplicationIcon;
-    return 0;
+    if (!iconName) return 0;
+    if (instance == 0) {
+        bool application = isIntegerResource(iconName) && integerResource(iconName) == IDI_APPLICATION_ID;
+        return application ? kStockApplicationIcon : 0;
+    }
+    return loadProgramIcon(iconName);
 }
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR cursorName) {
