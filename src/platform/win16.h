@@ -40,6 +40,10 @@ using HICON = HANDLE;
 using HCURSOR = HANDLE;
 using HBRUSH = HANDLE;
 using HGDIOBJ = HANDLE;
+using HPEN = HANDLE;
+using HFONT = HANDLE;
+using HDC = HANDLE;
+using COLORREF = DWORD;
 using HDROP = HANDLE;
 
 constexpr BOOL TRUE = 1;
@@ -255,6 +259,7 @@ constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_QUERYENDSESSION = 0x0011;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_QUERYOPEN = 0x0013;
@@ -621,7 +626,124 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR cursorName);
 
 // ---------------------------------------------------------------- GDI
 
+// Colours are 0x00BBGGRR.
+constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
+    return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) |
+           (static_cast<COLORREF>(blue) << 16);
+}
+constexpr BYTE GetRValue(COLORREF colour) { return static_cast<BYTE>(colour & 0xFF); }
+constexpr BYTE GetGValue(COLORREF colour) { return static_cast<BYTE>((colour >> 8) & 0xFF); }
+constexpr BYTE GetBValue(COLORREF colour) { return static_cast<BYTE>((colour >> 16) & 0xFF); }
+
+struct PAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[16];
+};
+
+struct TEXTMETRIC {
+    INT tmHeight;
+    INT tmAscent;
+    INT tmDescent;
+    INT tmInternalLeading;
+    INT tmExternalLeading;
+    INT tmAveCharWidth;
+    INT tmMaxCharWidth;
+    INT tmWeight;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+    INT tmOverhang;
+    INT tmDigitizedAspectX;
+    INT tmDigitizedAspectY;
+};
+
+constexpr INT TRANSPARENT = 1;
+constexpr INT OPAQUE = 2;
+
+constexpr INT PS_SOLID = 0;
+constexpr INT PS_DASH = 1;
+constexpr INT PS_DOT = 2;
+constexpr INT PS_NULL = 5;
+
+constexpr INT FW_BOLD = 700;
+
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOCLIP = 0x0100;
+constexpr UINT DT_CALCRECT = 0x0400;
+constexpr UINT DT_NOPREFIX = 0x0800;
+
+// System colours of the standard Windows 3.1 scheme; a class background may be
+// one of these plus 1 instead of a brush, as in Windows.
+constexpr INT COLOR_SCROLLBAR = 0;
+constexpr INT COLOR_BACKGROUND = 1;
+constexpr INT COLOR_ACTIVECAPTION = 2;
+constexpr INT COLOR_INACTIVECAPTION = 3;
+constexpr INT COLOR_MENU = 4;
+constexpr INT COLOR_WINDOW = 5;
+constexpr INT COLOR_WINDOWFRAME = 6;
+constexpr INT COLOR_MENUTEXT = 7;
+constexpr INT COLOR_WINDOWTEXT = 8;
+constexpr INT COLOR_CAPTIONTEXT = 9;
+constexpr INT COLOR_ACTIVEBORDER = 10;
+constexpr INT COLOR_INACTIVEBORDER = 11;
+constexpr INT COLOR_APPWORKSPACE = 12;
+constexpr INT COLOR_HIGHLIGHT = 13;
+constexpr INT COLOR_HIGHLIGHTTEXT = 14;
+constexpr INT COLOR_BTNFACE = 15;
+constexpr INT COLOR_BTNSHADOW = 16;
+constexpr INT COLOR_GRAYTEXT = 17;
+constexpr INT COLOR_BTNTEXT = 18;
+constexpr INT COLOR_INACTIVECAPTIONTEXT = 19;
+constexpr INT COLOR_BTNHIGHLIGHT = 20;
+DWORD GetSysColor(INT index);
+
 HGDIOBJ GetStockObject(INT object);
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+BOOL DeleteObject(HGDIOBJ object);
+HBRUSH CreateSolidBrush(COLORREF colour);
+HPEN CreatePen(INT style, INT width, COLORREF colour);
+
+// A window's device context draws on its part of its top-level window's
+// surface, with 0, 0 at the window's top-left corner.
+HDC GetDC(HWND window);
+INT ReleaseDC(HWND window, HDC dc);
+// Asks for WM_PAINT: the rectangle (null: the whole window) joins the update region.
+void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+void ValidateRect(HWND window, const RECT* rect);
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
+void EndPaint(HWND window, const PAINTSTRUCT* paint);
+
+INT FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+INT FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
+// Outlined with the pen and filled with the brush; right and bottom excluded.
+BOOL Rectangle(HDC dc, INT left, INT top, INT right, INT bottom);
+DWORD MoveTo(HDC dc, INT x, INT y);  // the previous position, x in the low word
+BOOL LineTo(HDC dc, INT x, INT y);
+COLORREF SetTextColor(HDC dc, COLORREF colour);
+COLORREF SetBkColor(HDC dc, COLORREF colour);
+INT SetBkMode(HDC dc, INT mode);
+BOOL TextOut(HDC dc, INT x, INT y, LPCSTR text, INT count);
+// count -1: up to the terminating NUL.  Returns the height of the text.
+INT DrawText(HDC dc, LPCSTR text, INT count, RECT* rect, UINT format);
+DWORD GetTextExtent(HDC dc, LPCSTR text, INT count);  // width low, height high
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
+BOOL DrawIcon(HDC dc, INT x, INT y, HICON icon);
 
 // ---------------------------------------------------------------- SHELL
 

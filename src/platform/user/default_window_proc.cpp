@@ -91,6 +91,20 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_QUERYOPEN:
         case WM_QUERYENDSESSION:
             return TRUE;
+        case WM_PAINT: {
+            // Painting nothing still validates, or WM_PAINT would come for ever.
+            PAINTSTRUCT paint;
+            BeginPaint(handle, &paint);
+            EndPaint(handle, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND: {
+            HBRUSH background = window->windowClass ? window->windowClass->background : 0;
+            if (!background) return 0;
+            RECT client{0, 0, static_cast<INT>(window->normal.right - window->normal.left),
+                        static_cast<INT>(window->normal.bottom - window->normal.top)};
+            return FillRect(static_cast<HDC>(wParam), &client, background) ? 1 : 0;
+        }
         case WM_WINDOWPOSCHANGED:
             return placed(handle, lParam);
         case WM_SETTEXT: {

@@ -38,6 +38,20 @@ HTASK taskOf(HWND window) {
     return record ? record->task : 0;
 }
 
+// WM_PAINT is never queued: it is made while a window of the task needs painting,
+// after its posted messages and before its timers, as Windows did.
+std::optional<MSG> takePaint(HTASK task, HWND window, UINT filterMin, UINT filterMax) {
+    for (HWND handle : allWindows()) {
+        const Window* record = find(handle);
+        if (!record || record->task != task) continue;
+        const RECT& update = record->update;
+        if (update.right <= update.left || update.bottom <= update.top) continue;
+        MSG paint{handle, WM_PAINT, 0, 0, now(), {}};
+        if (passes(paint, window, filterMin, filterMax)) return paint;
+    }
+    return std::nullopt;
+}
+
 std::optional<MSG> takeFrom(HTASK task, HWND window, UINT filterMin, UINT filterMax,
                             bool remove) {
     auto found = queues.find(task);
@@ -55,6 +69,7 @@ std::optional<MSG> takeFrom(HTASK task, HWND window, UINT filterMin, UINT filter
             return quit;
         }
     }
+    if (auto paint = takePaint(task, window, filterMin, filterMax)) return paint;
     return takeDueTimer(task, window, filterMin, filterMax, remove);
 }
 
@@ -65,7 +80,7 @@ bool dispatchForOtherTasks() {
         if (task == kernel::currentTask()) continue;
         auto found = queues.find(task);
         bool hasMessage = found != queues.end() && !found->second.messages.empty();
-        if (!hasMessage && !hasDueTimer(task)) continue;
+        if (!hasMessage && !hasDueTimer(task) && !takePaint(task, 0, 0, 0)) continue;
         if (auto msg = takeFrom(task, 0, 0, 0, true); msg && msg->message != WM_QUIT) {
             kernel::TaskSwitch running(task);
             DispatchMessage(&*msg);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/gdi/window_surfaces.h"
 #include "platform/host/host.h"
 
 namespace user {
@@ -127,6 +128,8 @@ void removeWindow(HWND handle) {
     if (handle == kDesktopHandle) return;
     removeFromStacking(handle);
     windows.erase(handle);
+    // A later window given the same handle starts with a clean picture.
+    gdi::forgetWindowSurface(handle);
 }
 
 bool isVisible(const Window& window) { return (window.style & WS_VISIBLE) != 0; }

@@ -34,6 +34,9 @@ struct Window {
     POINT iconPosition{};  // its icon's top-left corner while minimized
     bool iconPlaced = false;
     bool destroying = false;
+    // What needs painting, in the window's own coordinates; empty when nothing does.
+    RECT update{};
+    bool eraseUpdate = false;
 };
 
 constexpr int kIconSize = 32;

@@ -190,6 +190,16 @@ Result parseCommand(std::string_view line) {
         for (size_t i = 2; i < args.size(); ++i) drop.files.emplace_back(args[i]);
         return drop;
     }
+    if (verb == "screenshot") {
+        if (args.empty() || args.size() > 2) return std::string("screenshot takes FILE [all|HWND]");
+        ScreenshotCommand screenshot{std::string(args[0]), 0};
+        if (args.size() == 2 && upper(args[1]) != "ALL") {
+            auto window = parseInRange(args[1], 1, 0xFFFF);
+            if (!window) return "bad window '" + std::string(args[1]) + "'";
+            screenshot.window = static_cast<uint16_t>(*window);
+        }
+        return screenshot;
+    }
     return "unknown command '" + verb + "'";
 }
 

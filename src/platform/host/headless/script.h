@@ -28,6 +28,11 @@ struct CloseCommand {};
 struct ProgramCommand { std::string name; };
 struct ChooseCommand { std::string text; };
 struct DismissCommand {};
+// The whole screen, or one window as it appears on it (window 0), to a PNG file.
+struct ScreenshotCommand {
+    std::string file;
+    uint16_t window = 0;
+};
 struct DropCommand {
     int x, y;
     std::vector<std::string> files;
@@ -36,7 +41,7 @@ struct DropCommand {
 using Command = std::variant<StartCommand, TaskCommand, WaitCommand, CursorCommand, DownCommand,
                              UpCommand, KeyCommand, ClickCommand, AnswerCommand, SysCommand,
                              CloseCommand, ProgramCommand, ChooseCommand, DismissCommand,
-                             DropCommand>;
+                             DropCommand, ScreenshotCommand>;
 
 struct ScriptLine {
     int lineNumber;

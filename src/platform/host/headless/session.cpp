@@ -4,6 +4,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "platform/gdi/png.h"
+#include "platform/gdi/screen.h"
 #include "platform/kernel/directories.h"
 #include "platform/kernel/modules.h"
 #include "platform/profile/profile.h"
@@ -163,6 +165,8 @@ void Session::execute(const Command& command) {
                 user::menus::dismissAll();
             } else if constexpr (std::is_same_v<T, DropCommand>) {
                 shell::dropFiles({static_cast<INT>(c.x), static_cast<INT>(c.y)}, c.files);
+            } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
+                screenshot(c);
             }
         },
         command);
@@ -199,6 +203,22 @@ bool Session::sessionEnded() const { return ended_; }
 
 // Help files are not shown here; the journal has the request.
 bool Session::openHelp(const std::string&, unsigned, uint32_t) { return true; }
+
+void Session::screenshot(const ScreenshotCommand& command) {
+    gdi::Surface screen = gdi::composeScreen(static_cast<int>(options_.screen.width),
+                                             static_cast<int>(options_.screen.height));
+    if (command.window) {
+        const user::Window* window = user::find(command.window);
+        RECT r = window ? user::screenRect(*window) : RECT{};
+        screen = screen.crop({r.left, r.top, r.right, r.bottom});
+    }
+    // A picture that could not be written (or a window that is not there) shows as 0 by 0.
+    bool written = gdi::writePng(screen, command.file);
+    journal(host::JournalEntry("screenshot")
+                .text("file", command.file)
+                .number("width", written ? screen.width() : 0)
+                .number("height", written ? screen.height() : 0));
+}
 
 void Session::click(const ClickCommand& click) {
     if (click.x && click.y)

@@ -50,6 +50,7 @@ private:
     void execute(const Command& command);
     HTASK startForeignTask(const std::string& moduleName, int show);
     void click(const ClickCommand& click);
+    void screenshot(const ScreenshotCommand& command);
     HWND tivorWindow() const;
 
     Script script_;

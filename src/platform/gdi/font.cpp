@@ -1,0 +1,129 @@
+#include "platform/gdi/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+
+#include "platform/host/journal_entry.h"
+
+namespace gdi {
+
+namespace {
+
+constexpr char kFontFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// At this size the letters are as wide as the System font's, about 7 pixels on
+// average; the cell is then made as tall as that font's, with the spare rows
+// split above and below, so that lines are spaced as Windows spaced them.
+constexpr FT_UInt kPixelSize = 11;
+constexpr int kCellHeight = 16;
+
+FT_Library libraryOf(void* p) { return static_cast<FT_Library>(p); }
+FT_Face faceOf(void* p) { return static_cast<FT_Face>(p); }
+
+// The sequence is already valid UTF-8 (bytesToUtf8 made sure).
+std::u32string decodeUtf8(std::string_view utf8) {
+    std::u32string result;
+    for (size_t i = 0; i < utf8.size();) {
+        auto byte = static_cast<unsigned char>(utf8[i]);
+        int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + static_cast<size_t>(k) < utf8.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
+        result.push_back(code);
+        i += static_cast<size_t>(length);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::u32string decodeText(std::string_view bytes) { return decodeUtf8(host::bytesToUtf8(bytes)); }
+
+const Font& Font::system() {
+    static const Font font;
+    return font;
+}
+
+Font::Font() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return;
+    library_ = library;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, kFontFile, 0, &face) != 0) return;
+    if (FT_Set_Pixel_Sizes(face, 0, kPixelSize) != 0) {
+        FT_Done_Face(face);
+        return;
+    }
+    face_ = face;
+    int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+    int descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+    int spare = std::max(kCellHeight - ascent - descent, 0);
+    metrics_.ascent = ascent + (spare + 1) / 2;
+    metrics_.descent = descent + spare / 2;
+    metrics_.height = metrics_.ascent + metrics_.descent;
+    // As Windows reckons a dialog's base unit: the mean width of the alphabet.
+    std::u32string alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    metrics_.averageCharWidth = width(alphabet) / 52;
+    metrics_.maxCharWidth = static_cast<int>((face->size->metrics.max_advance + 63) >> 6);
+}
+
+Font::~Font() {
+    if (face_) FT_Done_Face(faceOf(face_));
+    if (library_) FT_Done_FreeType(libraryOf(library_));
+}
+
+const Font::Glyph& Font::glyph(char32_t character) const {
+    auto found = glyphs_.find(character);
+    if (found != glyphs_.end()) return found->second;
+    Glyph glyph;
+    glyph.advance = metrics_.averageCharWidth;
+    FT_Face face = faceOf(face_);
+    if (face && FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+        FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
+        glyph.width = static_cast<int>(bitmap.width);
+        glyph.height = static_cast<int>(bitmap.rows);
+        glyph.ink.resize(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height));
+        for (int row = 0; row < glyph.height; ++row) {
+            const unsigned char* line = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+            for (int column = 0; column < glyph.width; ++column) {
+                bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                              ? (line[column / 8] & (0x80 >> (column % 8))) != 0
+                              : line[column] >= 0x80;
+                glyph.ink[static_cast<size_t>(row * glyph.width + column)] = on;
+            }
+        }
+    }
+    return glyphs_.emplace(character, std::move(glyph)).first->second;
+}
+
+int Font::width(char32_t character) const { return glyph(character).advance; }
+
+int Font::width(std::u32string_view text) const {
+    int total = 0;
+    for (char32_t character : text) total += width(character);
+    return total;
+}
+
+void Font::draw(Surface& surface, const Rect& clip, int x, int y, std::u32string_view text,
+                Colour colour) const {
+    Rect area = intersect(clip, surface.bounds());
+    int baseline = y + metrics_.ascent;
+    for (char32_t character : text) {
+        const Glyph& g = glyph(character);
+        for (int row = 0; row < g.height; ++row)
+            for (int column = 0; column < g.width; ++column) {
+                if (!g.ink[static_cast<size_t>(row * g.width + column)]) continue;
+                int px = x + g.left + column;
+                int py = baseline - g.top + row;
+                if (area.contains(px, py)) surface.set(px, py, colour);
+            }
+        x += g.advance;
+    }
+}
+
+}  // namespace gdi

@@ -1,0 +1,65 @@
+// The one font everything is written in: a bold sans face, sized and hinted to
+// stand in for the Windows 3.1 System font, drawn without grey edges as that
+// font was.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+
+namespace gdi {
+
+// Program bytes as characters: UTF-8 when they are valid UTF-8, else Windows-1252.
+std::u32string decodeText(std::string_view bytes);
+
+struct FontMetrics {
+    int height = 16;  // one line, ascent plus descent
+    int ascent = 13;  // from the top of a line to its baseline
+    int descent = 3;
+    int averageCharWidth = 7;
+    int maxCharWidth = 14;
+};
+
+class Font {
+public:
+    // The System font, loaded on first use.  Without its file every character is
+    // an empty cell of the average width, so that layout still works.
+    static const Font& system();
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const FontMetrics& metrics() const { return metrics_; }
+    bool loaded() const { return face_ != nullptr; }
+
+    int width(std::u32string_view text) const;
+    int width(char32_t character) const;
+    // Draws a line of text with the top of its cell at x, y; pixels outside `clip` stay.
+    void draw(Surface& surface, const Rect& clip, int x, int y, std::u32string_view text,
+              Colour colour) const;
+
+private:
+    struct Glyph {
+        int advance = 0;
+        int left = 0;  // from the pen to the bitmap's first column
+        int top = 0;   // from the baseline up to the bitmap's first row
+        int width = 0;
+        int height = 0;
+        std::vector<bool> ink;  // row by row
+    };
+
+    Font();
+    const Glyph& glyph(char32_t character) const;
+
+    void* library_ = nullptr;  // FT_Library and FT_Face, kept out of this header
+    void* face_ = nullptr;
+    FontMetrics metrics_;
+    mutable std::map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace gdi

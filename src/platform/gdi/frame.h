@@ -1,0 +1,15 @@
+// A top-level window's frame and caption, drawn by the system around the part
+// the program paints, as Windows 3.1 drew them.
+#pragma once
+
+#include "platform/gdi/painter.h"
+#include "platform/user/windows.h"
+
+namespace gdi {
+
+// The part of the window its program paints, in the window's own coordinates.
+Rect clientArea(const user::Window& window);
+// Draws the frame and caption of the window whose top-left corner is at x, y.
+void drawFrame(Painter& painter, const user::Window& window, int x, int y, bool active);
+
+}  // namespace gdi

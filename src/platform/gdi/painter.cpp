@@ -1,0 +1,115 @@
+#include "platform/gdi/painter.h"
+
+#include <cstdlib>
+
+#include "platform/gdi/font.h"
+
+namespace gdi {
+
+ShownText shownText(std::string_view bytes, bool mnemonics) {
+    std::u32string decoded = decodeText(bytes);
+    if (!mnemonics) return {decoded, std::nullopt};
+    ShownText shown;
+    for (size_t i = 0; i < decoded.size(); ++i) {
+        if (decoded[i] == U'&' && i + 1 < decoded.size()) {
+            ++i;
+            if (decoded[i] != U'&' && !shown.underlined) shown.underlined = shown.characters.size();
+        } else if (decoded[i] == U'&') {
+            continue;  // a lone mark at the end shows nothing
+        }
+        shown.characters.push_back(decoded[i]);
+    }
+    return shown;
+}
+
+int textWidth(std::string_view bytes, bool mnemonics) {
+    return Font::system().width(shownText(bytes, mnemonics).characters);
+}
+
+Painter::Painter(Surface& surface) : surface_(surface), clip_(surface.bounds()) {}
+
+Painter::Painter(Surface& surface, const Rect& clip, int originX, int originY)
+    : surface_(surface), clip_(intersect(clip, surface.bounds())), originX_(originX),
+      originY_(originY) {}
+
+Painter Painter::within(const Rect& area) const {
+    Rect inSurface{area.left + originX_, area.top + originY_, area.right + originX_,
+                   area.bottom + originY_};
+    return Painter(surface_, intersect(clip_, inSurface), originX_, originY_);
+}
+
+void Painter::pixel(int x, int y, Colour colour) {
+    x += originX_;
+    y += originY_;
+    if (clip_.contains(x, y)) surface_.set(x, y, colour);
+}
+
+void Painter::fillRect(const Rect& rect, Colour colour) {
+    Rect area = intersect(clip_, {rect.left + originX_, rect.top + originY_,
+                                  rect.right + originX_, rect.bottom + originY_});
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) surface_.set(x, y, colour);
+}
+
+void Painter::frameRect(const Rect& rect, Colour colour) {
+    if (rect.empty()) return;
+    fillRect({rect.left, rect.top, rect.right, rect.top + 1}, colour);
+    fillRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, colour);
+    fillRect({rect.left, rect.top, rect.left + 1, rect.bottom}, colour);
+    fillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, colour);
+}
+
+void Painter::line(int x0, int y0, int x1, int y1, Colour colour) {
+    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        pixel(x0, y0, colour);
+        int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
+
+void Painter::bevel(const Rect& rect, Bevel kind) {
+    if (rect.empty()) return;
+    Colour light = kind == Bevel::Raised ? kWhite : kDarkGrey;
+    Colour dark = kind == Bevel::Raised ? kDarkGrey : kWhite;
+    fillRect({rect.left, rect.top, rect.right - 1, rect.top + 1}, light);
+    fillRect({rect.left, rect.top, rect.left + 1, rect.bottom - 1}, light);
+    fillRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, dark);
+    fillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, dark);
+}
+
+void Painter::drawIcon(const res::IconImage& icon, int x, int y) {
+    for (int row = 0; row < icon.height; ++row)
+        for (int column = 0; column < icon.width; ++column) {
+            std::uint8_t index = icon.at(column, row);
+            if (index < res::kVgaPalette.size()) pixel(x + column, y + row, res::kVgaPalette[index]);
+        }
+}
+
+int Painter::text(int x, int y, std::string_view bytes, Colour colour, bool mnemonics) {
+    return text(x, y, shownText(bytes, mnemonics), colour);
+}
+
+int Painter::text(int x, int y, const ShownText& shown, Colour colour) {
+    const Font& font = Font::system();
+    font.draw(surface_, clip_, x + originX_, y + originY_, shown.characters, colour);
+    if (shown.underlined) {
+        std::u32string_view all(shown.characters);
+        int start = x + font.width(all.substr(0, *shown.underlined));
+        int end = start + font.width(all[*shown.underlined]);
+        int underline = y + font.metrics().ascent + 1;
+        fillRect({start, underline, end, underline + 1}, colour);
+    }
+    return font.width(shown.characters);
+}
+
+}  // namespace gdi

@@ -1,0 +1,59 @@
+#include "platform/gdi/png.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace gdi {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
+bool writePng(const Surface& surface, const std::string& path) {
+    if (surface.width() == 0 || surface.height() == 0) return false;
+    File file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(surface.width());
+    image.height = static_cast<png_uint_32>(surface.height());
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rows;
+    rows.reserve(surface.pixels().size() * 3);
+    for (Colour pixel : surface.pixels()) {
+        rows.push_back(static_cast<png_byte>(pixel >> 16));
+        rows.push_back(static_cast<png_byte>(pixel >> 8));
+        rows.push_back(static_cast<png_byte>(pixel));
+    }
+    bool written = png_image_write_to_stdio(&image, file.get(), 0, rows.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return std::fflush(file.get()) == 0 && written;
+}
+
+std::optional<Surface> readPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rows(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rows.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    Surface surface(static_cast<int>(image.width), static_cast<int>(image.height));
+    size_t i = 0;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x, i += 3)
+            surface.set(x, y, (Colour{rows[i]} << 16) | (Colour{rows[i + 1]} << 8) | rows[i + 2]);
+    return surface;
+}
+
+}  // namespace gdi

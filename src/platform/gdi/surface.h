@@ -1,0 +1,61 @@
+// A picture in memory: what every window, and the whole screen, is drawn into.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace gdi {
+
+// A colour as 0x00RRGGBB, the order the pixels are kept in.
+using Colour = std::uint32_t;
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool empty() const { return right <= left || bottom <= top; }
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+Rect intersect(const Rect& a, const Rect& b);
+
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height, Colour fill = 0xFFFFFF);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rect bounds() const { return {0, 0, width_, height_}; }
+
+    // Outside the surface, reads give black and writes are dropped.
+    Colour at(int x, int y) const;
+    void set(int x, int y, Colour colour);
+
+    const std::vector<Colour>& pixels() const { return pixels_; }
+
+    // A new size keeps what was drawn where both sizes overlap; the rest is `fill`.
+    void resize(int width, int height, Colour fill = 0xFFFFFF);
+
+    // Copies `source` with its top-left corner at x, y.
+    void blit(const Surface& source, int x, int y);
+    // The part of the surface inside `area`, cut to the surface.
+    Surface crop(const Rect& area) const;
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Colour> pixels_;
+};
+
+}  // namespace gdi

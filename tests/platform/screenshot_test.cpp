@@ -1,0 +1,201 @@
+// Screenshots of a real session: Tivor's icon held at a known place, as a person
+// would see it on the desktop, read back from the PNG the session wrote.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/gdi/png.h"
+#include "platform/host/headless/script.h"
+#include "platform/gdi/screen.h"
+#include "platform/res/icon_map.h"
+#include "support/session.h"
+
+using gdi::Colour;
+using gdi::Rect;
+using gdi::Surface;
+using testing_support::TemporaryDirectory;
+
+namespace {
+
+constexpr int kIconX = 100;
+constexpr int kIconY = 100;
+constexpr Colour kTeal = 0x008080;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr char kTitle[] = "Tivor Desktop Menu";
+
+const char kIni[] = "[icon]\nstayput=1\nx=100\ny=100\n";
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+res::IconImage hut() {
+    auto parsed = res::parseIconMap(readFile(std::string(TVR_SOURCE_DIR) + "/src/resources/hut.icon"));
+    EXPECT_TRUE(std::holds_alternative<res::IconImage>(parsed));
+    return std::get<res::IconImage>(parsed);
+}
+
+struct Shot {
+    testing_support::SessionResult session;
+    std::optional<Surface> picture;
+};
+
+// Starts Tivor with its icon held at 100, 100 and photographs the screen.
+Shot photograph(const std::string& screen, const std::string& which = "") {
+    TemporaryDirectory windows;
+    windows.write("tivor.ini", kIni);
+    TemporaryDirectory out;
+    std::string file = out.file("shot.png");
+    Shot shot;
+    shot.session = testing_support::runSession("start\nscreenshot " + file + " " + which + "\n",
+                                               windows.path(), {"--screen", screen});
+    shot.picture = gdi::readPng(file);
+    return shot;
+}
+
+TEST(Screenshot, ShowsTheIconOnTheDesktopWithItsTitleBelow) {
+    Shot shot = photograph("640x480");
+    ASSERT_EQ(shot.session.exitStatus, 0) << shot.session.errors;
+    ASSERT_TRUE(shot.picture);
+    const Surface& screen = *shot.picture;
+    ASSERT_EQ(screen.width(), 640);
+    ASSERT_EQ(screen.height(), 480);
+
+    res::IconImage icon = hut();
+    ASSERT_EQ(icon.width, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            std::uint8_t index = icon.at(x, y);
+            Colour expected = index == res::kTransparent ? kTeal : res::kVgaPalette[index];
+            ASSERT_EQ(screen.at(kIconX + x, kIconY + y), expected) << x << "," << y;
+        }
+
+    Rect title = gdi::iconTitleRect(kTitle, kIconX, kIconY);
+    EXPECT_GT(title.top, kIconY + 32 - 1);
+    EXPECT_LT(title.left, kIconX + 16);
+    EXPECT_GT(title.right, kIconX + 16);
+    int white = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            bool inIcon = x >= kIconX && x < kIconX + 32 && y >= kIconY && y < kIconY + 32;
+            if (inIcon) continue;
+            Colour pixel = screen.at(x, y);
+            if (title.contains(x, y)) {
+                // An inactive icon's title is white on the desktop; an active one's on navy.
+                EXPECT_TRUE(pixel == kTeal || pixel == kWhite || pixel == gdi::kActiveTitleColour)
+                    << x << "," << y;
+                white += pixel == kWhite;
+            } else {
+                ASSERT_EQ(pixel, kTeal) << x << "," << y;
+            }
+        }
+    EXPECT_GT(white, 100);  // two lines of bold text
+}
+
+TEST(Screenshot, OfOneWindowIsItsRectangleOnTheScreen) {
+    Shot shot = photograph("640x480", "16");
+    ASSERT_EQ(shot.session.exitStatus, 0) << shot.session.errors;
+    auto events = testing_support::select(shot.session.journal, {{"ev", std::string("screenshot")}});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].number("width"), 32);
+    EXPECT_EQ(events[0].number("height"), 32);
+    ASSERT_TRUE(shot.picture);
+    ASSERT_EQ(shot.picture->width(), 32);
+    ASSERT_EQ(shot.picture->height(), 32);
+    res::IconImage icon = hut();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            std::uint8_t index = icon.at(x, y);
+            Colour expected = index == res::kTransparent ? kTeal : res::kVgaPalette[index];
+            ASSERT_EQ(shot.picture->at(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST(Screenshot, IsJournaledWithItsFileAndSize) {
+    Shot shot = photograph("320x240");
+    auto events = testing_support::select(shot.session.journal, {{"ev", std::string("screenshot")}});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].text("file").find("shot.png"), std::string::npos);
+    EXPECT_EQ(events[0].number("width"), 320);
+    EXPECT_EQ(events[0].number("height"), 240);
+}
+
+// Equal pixels are shown faded, different ones in red.
+Surface difference(const Surface& expected, const Surface& actual) {
+    Surface diff(std::max(expected.width(), actual.width()),
+                 std::max(expected.height(), actual.height()), 0xFF0000);
+    for (int y = 0; y < diff.height(); ++y)
+        for (int x = 0; x < diff.width(); ++x)
+            if (expected.bounds().contains(x, y) && actual.bounds().contains(x, y) &&
+                expected.at(x, y) == actual.at(x, y))
+                diff.set(x, y, ((actual.at(x, y) >> 2) & 0x3F3F3F) + 0xA0A0A0);
+    return diff;
+}
+
+TEST(Screenshot, MatchesTheGoldenImage) {
+    Shot shot = photograph("320x240");
+    ASSERT_TRUE(shot.picture);
+    std::string goldenPath = std::string(TVR_SOURCE_DIR) + "/tests/platform/golden/icon.png";
+    auto golden = gdi::readPng(goldenPath);
+    ASSERT_TRUE(golden) << "cannot read " << goldenPath;
+    bool same = golden->width() == shot.picture->width() &&
+                golden->height() == shot.picture->height() &&
+                golden->pixels() == shot.picture->pixels();
+    if (!same) {
+        std::string base = testing::TempDir() + "icon-" + std::to_string(getpid());
+        gdi::writePng(*shot.picture, base + "-actual.png");
+        gdi::writePng(difference(*golden, *shot.picture), base + "-diff.png");
+        ADD_FAILURE() << "the screen differs from " << goldenPath << "\n  actual: " << base
+                      << "-actual.png\n  difference: " << base << "-diff.png";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct ScreenshotLine {
+    const char* line;
+    bool valid;
+    const char* file;
+    uint16_t window;
+};
+
+class ScreenshotCommand : public testing::TestWithParam<ScreenshotLine> {};
+
+TEST_P(ScreenshotCommand, IsReadFromTheScript) {
+    const auto& c = GetParam();
+    headless::Script script = headless::parseScript(c.line);
+    if (!c.valid) {
+        EXPECT_TRUE(script.lines.empty());
+        EXPECT_EQ(script.errors.size(), 1u);
+        return;
+    }
+    ASSERT_EQ(script.lines.size(), 1u);
+    const auto* shot = std::get_if<headless::ScreenshotCommand>(&script.lines[0].command);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->file, c.file);
+    EXPECT_EQ(shot->window, c.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScreenshotCommand,
+    testing::Values(ScreenshotLine{"screenshot a.png", true, "a.png", 0},
+                    ScreenshotLine{"screenshot out/b.png all", true, "out/b.png", 0},
+                    ScreenshotLine{"screenshot c.png ALL", true, "c.png", 0},
+                    ScreenshotLine{"screenshot d.png 16", true, "d.png", 16},
+                    ScreenshotLine{"screenshot e.png 0x20", true, "e.png", 0x20},
+                    ScreenshotLine{"screenshot", false, "", 0},
+                    ScreenshotLine{"screenshot f.png 0", false, "", 0},
+                    ScreenshotLine{"screenshot g.png 70000", false, "", 0},
+                    ScreenshotLine{"screenshot h.png desk", false, "", 0},
+                    ScreenshotLine{"screenshot i.png 16 extra", false, "", 0}));
+
+}  // namespace
