@@ -6,12 +6,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/gdi/png.h"
 #include "platform/host/headless/script.h"
 #include "platform/gdi/screen.h"
 #include "platform/res/icon_map.h"
+#include "support/golden.h"
 #include "support/session.h"
 
 using gdi::Colour;
@@ -127,34 +127,10 @@ TEST(Screenshot, IsJournaledWithItsFileAndSize) {
     EXPECT_EQ(events[0].number("height"), 240);
 }
 
-// Equal pixels are shown faded, different ones in red.
-Surface difference(const Surface& expected, const Surface& actual) {
-    Surface diff(std::max(expected.width(), actual.width()),
-                 std::max(expected.height(), actual.height()), 0xFF0000);
-    for (int y = 0; y < diff.height(); ++y)
-        for (int x = 0; x < diff.width(); ++x)
-            if (expected.bounds().contains(x, y) && actual.bounds().contains(x, y) &&
-                expected.at(x, y) == actual.at(x, y))
-                diff.set(x, y, ((actual.at(x, y) >> 2) & 0x3F3F3F) + 0xA0A0A0);
-    return diff;
-}
-
 TEST(Screenshot, MatchesTheGoldenImage) {
     Shot shot = photograph("320x240");
     ASSERT_TRUE(shot.picture);
-    std::string goldenPath = std::string(TVR_SOURCE_DIR) + "/tests/platform/golden/icon.png";
-    auto golden = gdi::readPng(goldenPath);
-    ASSERT_TRUE(golden) << "cannot read " << goldenPath;
-    bool same = golden->width() == shot.picture->width() &&
-                golden->height() == shot.picture->height() &&
-                golden->pixels() == shot.picture->pixels();
-    if (!same) {
-        std::string base = testing::TempDir() + "icon-" + std::to_string(getpid());
-        gdi::writePng(*shot.picture, base + "-actual.png");
-        gdi::writePng(difference(*golden, *shot.picture), base + "-diff.png");
-        ADD_FAILURE() << "the screen differs from " << goldenPath << "\n  actual: " << base
-                      << "-actual.png\n  difference: " << base << "-diff.png";
-    }
+    testing_support::expectMatchesGolden(*shot.picture, "icon");
 }
 
 }  // namespace
@@ -166,6 +142,7 @@ struct ScreenshotLine {
     bool valid;
     const char* file;
     uint16_t window;
+    bool menus;
 };
 
 class ScreenshotCommand : public testing::TestWithParam<ScreenshotLine> {};
@@ -183,19 +160,24 @@ TEST_P(ScreenshotCommand, IsReadFromTheScript) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->file, c.file);
     EXPECT_EQ(shot->window, c.window);
+    EXPECT_EQ(shot->menus, c.menus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScreenshotCommand,
-    testing::Values(ScreenshotLine{"screenshot a.png", true, "a.png", 0},
-                    ScreenshotLine{"screenshot out/b.png all", true, "out/b.png", 0},
-                    ScreenshotLine{"screenshot c.png ALL", true, "c.png", 0},
-                    ScreenshotLine{"screenshot d.png 16", true, "d.png", 16},
-                    ScreenshotLine{"screenshot e.png 0x20", true, "e.png", 0x20},
-                    ScreenshotLine{"screenshot", false, "", 0},
-                    ScreenshotLine{"screenshot f.png 0", false, "", 0},
-                    ScreenshotLine{"screenshot g.png 70000", false, "", 0},
-                    ScreenshotLine{"screenshot h.png desk", false, "", 0},
-                    ScreenshotLine{"screenshot i.png 16 extra", false, "", 0}));
+    testing::Values(ScreenshotLine{"screenshot a.png", true, "a.png", 0, false},
+                    ScreenshotLine{"screenshot out/b.png all", true, "out/b.png", 0, false},
+                    ScreenshotLine{"screenshot c.png ALL", true, "c.png", 0, false},
+                    ScreenshotLine{"screenshot d.png 16", true, "d.png", 16, false},
+                    ScreenshotLine{"screenshot e.png 0x20", true, "e.png", 0x20, false},
+                    ScreenshotLine{"screenshot m.png menu", true, "m.png", 0, true},
+                    ScreenshotLine{"screenshot n.png MENU", true, "n.png", 0, true},
+                    ScreenshotLine{"screenshot o.png menus", false, "", 0, false},
+                    ScreenshotLine{"screenshot p.png menu 16", false, "", 0, false},
+                    ScreenshotLine{"screenshot", false, "", 0, false},
+                    ScreenshotLine{"screenshot f.png 0", false, "", 0, false},
+                    ScreenshotLine{"screenshot g.png 70000", false, "", 0, false},
+                    ScreenshotLine{"screenshot h.png desk", false, "", 0, false},
+                    ScreenshotLine{"screenshot i.png 16 extra", false, "", 0, false}));
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/frame.h"
+#include "platform/gdi/menu_painter.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_surfaces.h"
 #include "platform/res/icons.h"
@@ -109,6 +110,7 @@ Surface composeScreen(int width, int height) {
         else
             drawOpen(screen, painter, *window, handle == active);
     }
+    drawOpenMenus(painter);
     return screen;
 }
 

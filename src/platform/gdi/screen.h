@@ -1,6 +1,6 @@
 // The whole screen put together: the desktop, then every visible top-level
 // window from the bottom of the stacking order up, a minimized one as its
-// class icon with its title below.
+// class icon with its title below, and over them all any open pop-up menus.
 #pragma once
 
 #include <string>

@@ -27,6 +27,12 @@ struct Box {
 // The border around a menu: a sub-menu opens this much above its item, so that
 // its first item lines up with the item that opened it.
 constexpr int kMenuFrame = 1;
+// Inside an item: room for a check mark before the text and for a sub-menu's
+// arrow after it.
+constexpr int kTextLeft = 16;
+constexpr int kTextRight = 16;
+// The line an MF_MENUBARBREAK draws between columns, with its margin.
+constexpr int kColumnBar = 2;
 
 struct Layout {
     int width = 0;
@@ -34,12 +40,15 @@ struct Layout {
     std::vector<Box> items;  // one per item, from the menu's top-left corner
 };
 
-// The width of text as shown in a menu.  The one place that measures text, so
-// that real font metrics replace it without touching anything else.
+// The width of text as shown in a menu ('&' marks already taken out), in the
+// System font.
 int textWidth(std::string_view shown);
+// The height of an item that is not a separator: a line of text and a margin.
+int itemHeight();
 
 // Lays the items out in columns: an item with MF_MENUBREAK or MF_MENUBARBREAK
-// starts a new one.
+// starts a new one.  Within a column, text after a tab lines up in a column of
+// its own at the right.
 Layout layOut(const Menu& menu);
 
 }  // namespace user::menus

@@ -93,6 +93,11 @@ bool MenuTracker::chooseByText(std::string_view label) {
 
 void MenuTracker::dismiss() { finish(std::nullopt); }
 
+std::vector<OpenMenu> MenuTracker::openMenus() {
+    if (!refresh()) return {};
+    return levels_;
+}
+
 const Item* MenuTracker::itemAt(size_t level, int index) const {
     if (level >= levels_.size() || index < 0) return nullptr;
     const Menu* menu = find(levels_[level].menu);

@@ -9,6 +9,7 @@
 
 #include "platform/user/input_capture.h"
 #include "platform/user/menu_layout.h"
+#include "platform/user/menu_tracking.h"
 
 namespace user::menus {
 
@@ -32,14 +33,11 @@ public:
     POINT topLeft() const;
     // The id of the item chosen, once finished with a choice.
     std::optional<UINT> choice() const;
+    // What is open now, laid out anew for menus changed meanwhile.
+    std::vector<OpenMenu> openMenus();
 
 private:
-    struct Level {
-        HMENU menu;
-        Box box;        // on the screen
-        Layout layout;  // the item boxes, from the box's corner
-        int highlighted = -1;
-    };
+    using Level = OpenMenu;
     struct Hit {
         size_t level;
         int item;  // -1: the menu's frame

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "platform/user/menu_layout.h"
 
 namespace user::menus {
 
@@ -15,5 +18,16 @@ bool dismissAll();
 
 // True while a pop-up menu is being tracked.
 bool isTracking();
+
+// One menu of the open cascade, as the screen shows it.
+struct OpenMenu {
+    HMENU menu = 0;
+    Box box;        // on the screen
+    Layout layout;  // the item boxes, from the box's corner
+    int highlighted = -1;
+};
+
+// The open menus from the top one down to the deepest; none when no menu is open.
+std::vector<OpenMenu> openMenus();
 
 }  // namespace user::menus

@@ -67,6 +67,8 @@ bool dismissAll() {
 
 bool isTracking() { return tracking != nullptr; }
 
+std::vector<OpenMenu> openMenus() { return tracking ? tracking->openMenus() : std::vector<OpenMenu>{}; }
+
 }  // namespace user::menus
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, INT x, INT y, INT, HWND owner, const RECT* rect) {

@@ -191,9 +191,12 @@ Result parseCommand(std::string_view line) {
         return drop;
     }
     if (verb == "screenshot") {
-        if (args.empty() || args.size() > 2) return std::string("screenshot takes FILE [all|HWND]");
-        ScreenshotCommand screenshot{std::string(args[0]), 0};
-        if (args.size() == 2 && upper(args[1]) != "ALL") {
+        if (args.empty() || args.size() > 2)
+            return std::string("screenshot takes FILE [all|menu|HWND]");
+        ScreenshotCommand screenshot{std::string(args[0]), 0, false};
+        if (args.size() == 2 && upper(args[1]) == "MENU") {
+            screenshot.menus = true;
+        } else if (args.size() == 2 && upper(args[1]) != "ALL") {
             auto window = parseInRange(args[1], 1, 0xFFFF);
             if (!window) return "bad window '" + std::string(args[1]) + "'";
             screenshot.window = static_cast<uint16_t>(*window);

@@ -28,10 +28,11 @@ struct CloseCommand {};
 struct ProgramCommand { std::string name; };
 struct ChooseCommand { std::string text; };
 struct DismissCommand {};
-// The whole screen, or one window as it appears on it (window 0), to a PNG file.
+// The whole screen, one window as it appears on it, or the open menus, to a PNG file.
 struct ScreenshotCommand {
     std::string file;
-    uint16_t window = 0;
+    uint16_t window = 0;  // 0: not one window
+    bool menus = false;
 };
 struct DropCommand {
     int x, y;

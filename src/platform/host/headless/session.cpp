@@ -4,6 +4,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "platform/gdi/menu_painter.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/directories.h"
@@ -211,6 +212,8 @@ void Session::screenshot(const ScreenshotCommand& command) {
         const user::Window* window = user::find(command.window);
         RECT r = window ? user::screenRect(*window) : RECT{};
         screen = screen.crop({r.left, r.top, r.right, r.bottom});
+    } else if (command.menus) {
+        screen = screen.crop(gdi::openMenusRect().value_or(gdi::Rect{}));
     }
     // A picture that could not be written (or a window that is not there) shows as 0 by 0.
     bool written = gdi::writePng(screen, command.file);

@@ -1,0 +1,103 @@
+#include "platform/gdi/menu_painter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/gdi/font.h"
+#include "platform/gdi/objects.h"
+#include "platform/user/menu_text.h"
+#include "platform/user/menus.h"
+
+namespace gdi {
+
+namespace {
+
+using user::menus::Box;
+using user::menus::Item;
+
+constexpr int kArrowHeight = 7;  // rows of the sub-menu arrow; it is half as wide, plus one
+constexpr int kArrowRight = 6;   // from the item's right edge to the arrow's point
+
+Rect rectOf(const Box& box) { return {box.left, box.top, box.right, box.bottom}; }
+
+// A solid triangle pointing right, near the item's right edge, centred on the row.
+void drawArrow(Painter& painter, const Rect& item, Colour colour) {
+    int tip = item.right - kArrowRight;
+    int top = item.top + (item.height() - kArrowHeight) / 2;
+    int half = kArrowHeight / 2;
+    for (int row = 0; row < kArrowHeight; ++row) {
+        int length = half + 1 - std::abs(row - half);
+        painter.fillRect({tip - half - 1, top + row, tip - half - 1 + length, top + row + 1},
+                         colour);
+    }
+}
+
+void drawSeparator(Painter& painter, const Rect& item) {
+    int y = item.top + item.height() / 2;
+    painter.fillRect({item.left, y, item.right, y + 1}, kBlack);
+}
+
+void drawItem(Painter& painter, const Item& item, const Rect& box, bool highlighted) {
+    if (item.isSeparator()) {
+        drawSeparator(painter, box);
+        return;
+    }
+    Colour text = systemColour(COLOR_MENUTEXT);
+    if (highlighted) {
+        painter.fillRect(box, systemColour(COLOR_HIGHLIGHT));
+        text = systemColour(COLOR_HIGHLIGHTTEXT);
+    }
+    if (!item.isEnabled()) text = systemColour(COLOR_GRAYTEXT);
+    int y = box.top + (box.height() - Font::system().metrics().height) / 2;
+    painter.text(box.left + user::menus::kTextLeft, y, user::menus::labelOf(item.text), text, true);
+    std::string_view accelerator = user::menus::acceleratorOf(item.text);
+    if (!accelerator.empty()) {
+        int width = textWidth(accelerator, true);
+        painter.text(box.right - user::menus::kTextRight - width, y, accelerator, text, true);
+    }
+    if (item.isPopup()) drawArrow(painter, box, text);
+}
+
+}  // namespace
+
+void drawMenu(Painter& painter, const user::menus::OpenMenu& open) {
+    const user::menus::Menu* menu = user::menus::find(open.menu);
+    if (!menu) return;
+    Rect pane = rectOf(open.box);
+    painter.fillRect(pane, systemColour(COLOR_MENU));
+    painter.frameRect(pane, kBlack);
+    Painter inside = painter.within({pane.left + user::menus::kMenuFrame,
+                                     pane.top + user::menus::kMenuFrame,
+                                     pane.right - user::menus::kMenuFrame,
+                                     pane.bottom - user::menus::kMenuFrame});
+    size_t count = std::min(menu->items.size(), open.layout.items.size());
+    for (size_t i = 0; i < count; ++i) {
+        const Item& item = menu->items[i];
+        Rect box = rectOf(open.layout.items[i].movedBy(open.box.left, open.box.top));
+        // The bar of a column break stands in the gap before the new column, full height.
+        if (i > 0 && (item.flags & MF_MENUBARBREAK)) {
+            int x = box.left - user::menus::kColumnBar;
+            inside.fillRect({x, pane.top, x + 1, pane.bottom}, kBlack);
+        }
+        drawItem(inside, item, box, static_cast<int>(i) == open.highlighted);
+    }
+}
+
+void drawOpenMenus(Painter& painter) {
+    for (const auto& open : user::menus::openMenus()) drawMenu(painter, open);
+}
+
+std::optional<Rect> openMenusRect() {
+    auto menus = user::menus::openMenus();
+    if (menus.empty()) return std::nullopt;
+    Rect all = rectOf(menus.front().box);
+    for (const auto& open : menus) {
+        all.left = std::min(all.left, open.box.left);
+        all.top = std::min(all.top, open.box.top);
+        all.right = std::max(all.right, open.box.right);
+        all.bottom = std::max(all.bottom, open.box.bottom);
+    }
+    return all;
+}
+
+}  // namespace gdi

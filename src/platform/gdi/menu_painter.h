@@ -1,0 +1,21 @@
+// Open pop-up menus as the screen shows them, above every window: white panes
+// in a black border, the highlighted item in the highlight colour.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/gdi/painter.h"
+#include "platform/user/menu_tracking.h"
+
+namespace gdi {
+
+// Paints one open menu at its place on the screen.
+void drawMenu(Painter& painter, const user::menus::OpenMenu& open);
+// Paints every open menu, the top one first so that sub-menus lie over it.
+void drawOpenMenus(Painter& painter);
+
+// The smallest rectangle that holds every open menu; nothing when none is open.
+std::optional<Rect> openMenusRect();
+
+}  // namespace gdi
