@@ -48,9 +48,10 @@ struct Shot {
 };
 
 // Starts Tivor with its icon held at 100, 100 and photographs the screen.
-Shot photograph(const std::string& screen, const std::string& which = "") {
+Shot photograph(const std::string& screen, const std::string& which = "",
+                const std::string& ini = kIni) {
     TemporaryDirectory windows;
-    windows.write("tivor.ini", kIni);
+    windows.write("tivor.ini", ini);
     TemporaryDirectory out;
     std::string file = out.file("shot.png");
     Shot shot;
@@ -131,6 +132,12 @@ TEST(Screenshot, MatchesTheGoldenImage) {
     Shot shot = photograph("320x240");
     ASSERT_TRUE(shot.picture);
     testing_support::expectMatchesGolden(*shot.picture, "icon");
+}
+
+TEST(Screenshot, LongCaptionWrapsUnderTheIcon) {
+    Shot shot = photograph("320x240", "", std::string(kIni) + "caption=Launcher of Programs and Documents\n");
+    ASSERT_TRUE(shot.picture);
+    testing_support::expectMatchesGolden(*shot.picture, "icon-long-caption");
 }
 
 }  // namespace
