@@ -19,6 +19,7 @@ namespace {
 constexpr int kTitleWidth = 72;
 constexpr int kTitleGap = 2;  // between the icon and its title
 constexpr int kTitleMargin = 2;  // around the text, inside the highlight
+constexpr size_t kTitleLines = 2;
 
 std::vector<std::string_view> wordsOf(std::string_view text) {
     std::vector<std::string_view> words;
@@ -76,7 +77,7 @@ std::vector<std::string> iconTitleLines(std::string_view title) {
             continue;
         }
         std::string joined = lines.back() + " " + std::string(word);
-        if (textWidth(joined) <= kTitleWidth)
+        if (textWidth(joined) <= kTitleWidth || lines.size() == kTitleLines)
             lines.back() = joined;
         else
             lines.emplace_back(word);

@@ -16,8 +16,8 @@ inline constexpr Colour kActiveTitleColour = 0x000080;
 
 Surface composeScreen(int width, int height);
 
-// An icon's title cut into as many lines as it takes to fit under the icon; a
-// word wider than that has a line of its own.
+// An icon's title cut into lines that fit under it, at most two; words that
+// fit on neither line stay on the second.
 std::vector<std::string> iconTitleLines(std::string_view title);
 // Where the title of an icon at x, y goes.
 Rect iconTitleRect(std::string_view title, int iconX, int iconY);
