@@ -74,7 +74,7 @@ TEST(Wsprintf, FormatsAsWindowsDid) {
         {"%5q", {}, "q"},
         {"50%", {}, "50"},
         {"%-", {}, ""},
-        {"no specifications", {1}, "no specifications"},
+        {"no conversions", {1}, "no conversions"},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.format);

@@ -12,13 +12,10 @@ namespace gdi {
 
 namespace {
 
-using user::menus::Box;
 using user::menus::Item;
 
 constexpr int kArrowHeight = 7;  // rows of the sub-menu arrow; it is half as wide, plus one
 constexpr int kArrowRight = 6;   // from the item's right edge to the arrow's point
-
-Rect rectOf(const Box& box) { return {box.left, box.top, box.right, box.bottom}; }
 
 // A solid triangle pointing right, near the item's right edge, centred on the row.
 void drawArrow(Painter& painter, const Rect& item, Colour colour) {
@@ -63,7 +60,7 @@ void drawItem(Painter& painter, const Item& item, const Rect& box, bool highligh
 void drawMenu(Painter& painter, const user::menus::OpenMenu& open) {
     const user::menus::Menu* menu = user::menus::find(open.menu);
     if (!menu) return;
-    Rect pane = rectOf(open.box);
+    Rect pane = open.box;
     painter.fillRect(pane, systemColour(COLOR_MENU));
     painter.frameRect(pane, kBlack);
     Painter inside = painter.within({pane.left + user::menus::kMenuFrame,
@@ -73,7 +70,7 @@ void drawMenu(Painter& painter, const user::menus::OpenMenu& open) {
     size_t count = std::min(menu->items.size(), open.layout.items.size());
     for (size_t i = 0; i < count; ++i) {
         const Item& item = menu->items[i];
-        Rect box = rectOf(open.layout.items[i].movedBy(open.box.left, open.box.top));
+        Rect box = open.layout.items[i].movedBy(open.box.left, open.box.top);
         // The bar of a column break stands in the gap before the new column, full height.
         if (i > 0 && (item.flags & MF_MENUBARBREAK)) {
             int x = box.left - user::menus::kColumnBar;
@@ -90,7 +87,7 @@ void drawOpenMenus(Painter& painter) {
 std::optional<Rect> openMenusRect() {
     auto menus = user::menus::openMenus();
     if (menus.empty()) return std::nullopt;
-    Rect all = rectOf(menus.front().box);
+    Rect all = menus.front().box;
     for (const auto& open : menus) {
         all.left = std::min(all.left, open.box.left);
         all.top = std::min(all.top, open.box.top);

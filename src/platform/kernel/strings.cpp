@@ -107,8 +107,8 @@ private:
     const WsprintfArg* end_;
 };
 
-// One "%[-][#][0][width][.precision][l]type" specification.
-struct Specification {
+// One "%[-][#][0][width][.precision][l]type" conversion of the format.
+struct Conversion {
     bool leftAlign = false;
     bool hexPrefix = false;
     bool zeroPad = false;
@@ -130,47 +130,47 @@ const char* readCount(const char* p, std::size_t& count) {
 }
 
 // Reads what follows a '%' and returns where the plain text resumes.
-const char* readSpecification(const char* p, Specification& spec) {
+const char* readConversion(const char* p, Conversion& conversion) {
     if (*p == '-') {
-        spec.leftAlign = true;
+        conversion.leftAlign = true;
         ++p;
     }
     if (*p == '#') {
-        spec.hexPrefix = true;
+        conversion.hexPrefix = true;
         ++p;
     }
     if (*p == '0') {
-        spec.zeroPad = true;
+        conversion.zeroPad = true;
         ++p;
     }
-    p = readCount(p, spec.width);
+    p = readCount(p, conversion.width);
     if (*p == '.') {
         std::size_t precision = 0;
         p = readCount(p + 1, precision);
-        spec.precision = precision;
+        conversion.precision = precision;
     }
     if (*p == 'l') {
-        spec.isLong = true;
+        conversion.isLong = true;
         ++p;
     }
-    spec.type = *p;
+    conversion.type = *p;
     return *p != '\0' ? p + 1 : p;
 }
 
-void writeNumber(Output& out, const Specification& spec, int32_t argument) {
+void writeNumber(Output& out, const Conversion& conversion, int32_t argument) {
     bool negative = false;
     uint32_t magnitude = 0;
-    if (spec.type == 'd' || spec.type == 'i') {
+    if (conversion.type == 'd' || conversion.type == 'i') {
         // A 16-bit program pushed only a word for a plain %d.
-        const int32_t value = spec.isLong ? argument : static_cast<int16_t>(argument);
+        const int32_t value = conversion.isLong ? argument : static_cast<int16_t>(argument);
         negative = value < 0;
         magnitude = negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
     } else {
-        magnitude = spec.isLong ? static_cast<uint32_t>(argument) : static_cast<uint16_t>(argument);
+        magnitude = conversion.isLong ? static_cast<uint32_t>(argument) : static_cast<uint16_t>(argument);
     }
 
-    const bool hex = spec.type == 'x' || spec.type == 'X';
-    const char* digitSet = spec.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    const bool hex = conversion.type == 'x' || conversion.type == 'X';
+    const char* digitSet = conversion.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     const uint32_t base = hex ? 16 : 10;
 
     char digits[16];
@@ -178,49 +178,49 @@ void writeNumber(Output& out, const Specification& spec, int32_t argument) {
     for (uint32_t rest = magnitude; rest != 0; rest /= base)
         digits[digitCount++] = digitSet[rest % base];
     // A zero shows as "0" unless an explicit precision of 0 asks for no digits.
-    if (magnitude == 0 && spec.precision.value_or(1) != 0) digits[digitCount++] = '0';
+    if (magnitude == 0 && conversion.precision.value_or(1) != 0) digits[digitCount++] = '0';
 
     std::string_view prefix;
     if (negative) prefix = "-";
-    else if (hex && spec.hexPrefix && magnitude != 0) prefix = spec.type == 'X' ? "0X" : "0x";
+    else if (hex && conversion.hexPrefix && magnitude != 0) prefix = conversion.type == 'X' ? "0X" : "0x";
 
-    const std::size_t minimumDigits = spec.precision.value_or(0);
+    const std::size_t minimumDigits = conversion.precision.value_or(0);
     std::size_t leadingZeros = minimumDigits > digitCount ? minimumDigits - digitCount : 0;
     const std::size_t body = prefix.size() + leadingZeros + digitCount;
-    std::size_t padding = spec.width > body ? spec.width - body : 0;
+    std::size_t padding = conversion.width > body ? conversion.width - body : 0;
 
     // As in C, a precision or left alignment turns the '0' flag off.
-    const bool padWithZeros = spec.zeroPad && !spec.leftAlign && !spec.precision;
+    const bool padWithZeros = conversion.zeroPad && !conversion.leftAlign && !conversion.precision;
     if (padWithZeros) {
         leadingZeros += padding;
         padding = 0;
     }
 
-    if (!spec.leftAlign) out.repeat(' ', padding);
+    if (!conversion.leftAlign) out.repeat(' ', padding);
     out.write(prefix);
     out.repeat('0', leadingZeros);
     while (digitCount > 0) out.put(digits[--digitCount]);
-    if (spec.leftAlign) out.repeat(' ', padding);
+    if (conversion.leftAlign) out.repeat(' ', padding);
 }
 
-void writeText(Output& out, const Specification& spec, std::string_view text) {
-    const std::size_t padding = spec.width > text.size() ? spec.width - text.size() : 0;
-    if (!spec.leftAlign) out.repeat(' ', padding);
+void writeText(Output& out, const Conversion& conversion, std::string_view text) {
+    const std::size_t padding = conversion.width > text.size() ? conversion.width - text.size() : 0;
+    if (!conversion.leftAlign) out.repeat(' ', padding);
     out.write(text);
-    if (spec.leftAlign) out.repeat(' ', padding);
+    if (conversion.leftAlign) out.repeat(' ', padding);
 }
 
-void writeString(Output& out, const Specification& spec, const char* text) {
+void writeString(Output& out, const Conversion& conversion, const char* text) {
     // Nothing past the output limit can show, so the text is never read further.
-    const std::size_t limit = std::min(spec.precision.value_or(kFormatLimit), kFormatLimit);
+    const std::size_t limit = std::min(conversion.precision.value_or(kFormatLimit), kFormatLimit);
     const char* start = orEmpty(text);
-    writeText(out, spec, std::string_view(start, boundedLength(start, limit)));
+    writeText(out, conversion, std::string_view(start, boundedLength(start, limit)));
 }
 
-void writeCharacter(Output& out, const Specification& spec, int32_t argument) {
+void writeCharacter(Output& out, const Conversion& conversion, int32_t argument) {
     // A NUL would end the text early while the count ran on, so it prints as nothing.
     const char c = static_cast<char>(argument & 0xFF);
-    writeText(out, spec, c != '\0' ? std::string_view(&c, 1) : std::string_view());
+    writeText(out, conversion, c != '\0' ? std::string_view(&c, 1) : std::string_view());
 }
 
 }  // namespace
@@ -264,26 +264,26 @@ INT wvsprintfn(LPSTR dest, std::size_t size, LPCSTR format,
             out.put(*p++);
             continue;
         }
-        Specification spec;
-        p = readSpecification(p + 1, spec);
-        switch (spec.type) {
+        Conversion conversion;
+        p = readConversion(p + 1, conversion);
+        switch (conversion.type) {
         case 'd':
         case 'i':
         case 'u':
         case 'x':
         case 'X':
-            writeNumber(out, spec, arguments.takeNumber());
+            writeNumber(out, conversion, arguments.takeNumber());
             break;
         case 'c':
-            writeCharacter(out, spec, arguments.takeNumber());
+            writeCharacter(out, conversion, arguments.takeNumber());
             break;
         case 's':
-            writeString(out, spec, arguments.takeText());
+            writeString(out, conversion, arguments.takeText());
             break;
         case '\0':
             break;  // a '%' that ends the format prints nothing
         default:
-            out.put(spec.type);  // "%%" and unknown types stand for themselves
+            out.put(conversion.type);  // "%%" and unknown types stand for themselves
             break;
         }
     }

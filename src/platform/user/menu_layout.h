@@ -6,23 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/surface.h"
 #include "platform/user/menus.h"
 
 namespace user::menus {
 
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool contains(POINT point) const {
-        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
-    }
-    Box movedBy(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-};
+// A box on the screen, as the painter measures them.
+using Box = gdi::Rect;
 
 // The border around a menu: a sub-menu opens this much above its item, so that
 // its first item lines up with the item that opened it.

@@ -129,9 +129,9 @@ std::optional<MenuTracker::Hit> MenuTracker::hitTest(POINT at) const {
     // A sub-menu lies over its parent where they overlap.
     for (size_t level = levels_.size(); level-- > 0;) {
         const Level& open = levels_[level];
-        if (!open.box.contains(at)) continue;
+        if (!open.box.contains(at.x, at.y)) continue;
         for (size_t i = 0; i < open.layout.items.size(); ++i)
-            if (open.layout.items[i].movedBy(open.box.left, open.box.top).contains(at))
+            if (open.layout.items[i].movedBy(open.box.left, open.box.top).contains(at.x, at.y))
                 return Hit{level, static_cast<int>(i)};
         return Hit{level, -1};
     }
@@ -226,7 +226,7 @@ void MenuTracker::mouseMoved(POINT at) {
 void MenuTracker::buttonDown(INT button, POINT at) {
     auto hit = hitTest(at);
     if (!hit) {
-        if (!keepOpen_ || !keepOpen_->contains(at)) finish(std::nullopt);
+        if (!keepOpen_ || !keepOpen_->contains(at.x, at.y)) finish(std::nullopt);
         return;
     }
     if (!tracksButton(button)) return;
@@ -240,7 +240,7 @@ void MenuTracker::buttonUp(INT button, POINT at) {
     if (!tracksButton(button) || !engaged_) return;
     auto hit = hitTest(at);
     if (!hit) {
-        if (!keepOpen_ || !keepOpen_->contains(at)) finish(std::nullopt);
+        if (!keepOpen_ || !keepOpen_->contains(at.x, at.y)) finish(std::nullopt);
         return;
     }
     if (const Item* item = itemAt(hit->level, hit->item); item && !item->isPopup())
