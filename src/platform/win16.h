@@ -254,6 +254,7 @@ constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_ACTIVATE = 0x0006;
 constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
+constexpr UINT WM_ENABLE = 0x000A;
 constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
@@ -266,11 +267,14 @@ constexpr UINT WM_QUERYOPEN = 0x0013;
 constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_ACTIVATEAPP = 0x001C;
+constexpr UINT WM_CANCELMODE = 0x001F;
+constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
 constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_NCHITTEST = 0x0084;
+constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
 constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 constexpr UINT WM_NCLBUTTONUP = 0x00A2;
@@ -287,9 +291,12 @@ constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_SYSKEYUP = 0x0105;
 constexpr UINT WM_SYSCHAR = 0x0106;
+constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
+constexpr UINT WM_HSCROLL = 0x0114;
+constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -301,6 +308,10 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_DROPFILES = 0x0233;
+constexpr UINT WM_CUT = 0x0300;
+constexpr UINT WM_COPY = 0x0301;
+constexpr UINT WM_PASTE = 0x0302;
+constexpr UINT WM_CLEAR = 0x0303;
 constexpr UINT WM_USER = 0x0400;
 
 // WM_SIZE kinds
@@ -312,6 +323,10 @@ constexpr WPARAM SIZE_MAXIMIZED = 2;
 constexpr INT HTNOWHERE = 0;
 constexpr INT HTCLIENT = 1;
 constexpr INT HTCAPTION = 2;
+constexpr INT HTSYSMENU = 3;
+constexpr INT HTBORDER = 18;
+constexpr INT HTTRANSPARENT = -1;
+constexpr INT HTMENU = 5;
 
 // System commands (WM_SYSCOMMAND wParam)
 constexpr UINT SC_SIZE = 0xF000;
@@ -402,13 +417,139 @@ constexpr INT VK_CONTROL = 0x11;
 constexpr INT VK_MENU = 0x12;
 constexpr INT VK_ESCAPE = 0x1B;
 constexpr INT VK_SPACE = 0x20;
+constexpr INT VK_PRIOR = 0x21;
+constexpr INT VK_NEXT = 0x22;
+constexpr INT VK_END = 0x23;
+constexpr INT VK_HOME = 0x24;
 constexpr INT VK_LEFT = 0x25;
 constexpr INT VK_UP = 0x26;
 constexpr INT VK_RIGHT = 0x27;
 constexpr INT VK_DOWN = 0x28;
+constexpr INT VK_INSERT = 0x2D;
+constexpr INT VK_DELETE = 0x2E;
 constexpr INT VK_F1 = 0x70;
+constexpr INT VK_F4 = 0x73;
 constexpr INT VK_F5 = 0x74;
+constexpr INT VK_F10 = 0x79;
 constexpr INT VK_F12 = 0x7B;
+
+// ---------------------------------------------------------------- dialogs and controls
+
+// WM_COMMAND from a control: wParam is its id, lParam holds the control's window
+// in the low word and the notification code in the high word.
+
+// Edit fields
+constexpr UINT EM_GETSEL = 0x0400;      // start in the low word, end in the high word
+constexpr UINT EM_SETSEL = 0x0401;      // lParam: start low, end high; end -1 means the end
+constexpr UINT EM_GETMODIFY = 0x0408;
+constexpr UINT EM_SETMODIFY = 0x0409;
+constexpr UINT EM_REPLACESEL = 0x0412;  // lParam: far pointer to the new text
+constexpr UINT EM_LIMITTEXT = 0x0415;   // wParam: the most characters, 0 for no limit
+constexpr UINT EN_SETFOCUS = 0x0100;
+constexpr UINT EN_KILLFOCUS = 0x0200;
+constexpr UINT EN_CHANGE = 0x0300;
+constexpr UINT EN_UPDATE = 0x0400;
+constexpr UINT EN_MAXTEXT = 0x0501;
+constexpr UINT EN_HSCROLL = 0x0601;
+
+// List boxes
+constexpr UINT LB_ADDSTRING = 0x0401;
+constexpr UINT LB_INSERTSTRING = 0x0402;
+constexpr UINT LB_DELETESTRING = 0x0403;
+constexpr UINT LB_RESETCONTENT = 0x0405;
+constexpr UINT LB_SETCURSEL = 0x0407;
+constexpr UINT LB_GETCURSEL = 0x0409;
+constexpr UINT LB_GETTEXT = 0x040A;
+constexpr UINT LB_GETTEXTLEN = 0x040B;
+constexpr UINT LB_GETCOUNT = 0x040C;
+constexpr UINT LB_GETTOPINDEX = 0x040F;
+constexpr UINT LB_FINDSTRING = 0x0410;
+constexpr UINT LB_SETTABSTOPS = 0x0413;
+constexpr UINT LB_GETHORIZONTALEXTENT = 0x0414;
+constexpr UINT LB_SETHORIZONTALEXTENT = 0x0415;
+constexpr UINT LB_SETTOPINDEX = 0x0418;
+constexpr LRESULT LB_OKAY = 0;
+constexpr LRESULT LB_ERR = -1;
+constexpr LRESULT LB_ERRSPACE = -2;
+constexpr UINT LBN_SELCHANGE = 1;
+constexpr UINT LBN_DBLCLK = 2;
+constexpr UINT LBN_SETFOCUS = 4;
+constexpr UINT LBN_KILLFOCUS = 5;
+
+// Combo boxes
+constexpr UINT CB_GETEDITSEL = 0x0401;  // start in the low word, end in the high word
+constexpr UINT CB_LIMITTEXT = 0x0402;
+constexpr UINT CB_SETEDITSEL = 0x0403;  // lParam: start low, end high
+constexpr UINT CB_ADDSTRING = 0x0404;
+constexpr UINT CB_DELETESTRING = 0x0405;
+constexpr UINT CB_GETCOUNT = 0x0407;
+constexpr UINT CB_GETCURSEL = 0x0408;
+constexpr UINT CB_GETLBTEXT = 0x0409;
+constexpr UINT CB_GETLBTEXTLEN = 0x040A;
+constexpr UINT CB_INSERTSTRING = 0x040B;
+constexpr UINT CB_RESETCONTENT = 0x040C;
+constexpr UINT CB_FINDSTRING = 0x040D;
+constexpr UINT CB_SETCURSEL = 0x040F;
+constexpr UINT CB_SHOWDROPDOWN = 0x0410;
+constexpr UINT CB_GETDROPPEDSTATE = 0x0417;
+constexpr LRESULT CB_OKAY = 0;
+constexpr LRESULT CB_ERR = -1;
+constexpr UINT CBN_SELCHANGE = 1;
+constexpr UINT CBN_DBLCLK = 2;
+constexpr UINT CBN_SETFOCUS = 3;
+constexpr UINT CBN_KILLFOCUS = 4;
+constexpr UINT CBN_EDITCHANGE = 5;
+constexpr UINT CBN_EDITUPDATE = 6;
+constexpr UINT CBN_DROPDOWN = 7;
+constexpr UINT CBN_CLOSEUP = 8;
+
+// Buttons
+constexpr UINT BM_GETCHECK = 0x0400;
+constexpr UINT BM_SETCHECK = 0x0401;
+constexpr UINT BM_GETSTATE = 0x0402;  // 0x0004 while pushed in, and the check in the low bits
+constexpr UINT BM_SETSTATE = 0x0403;
+constexpr UINT BM_SETSTYLE = 0x0404;
+constexpr UINT BN_CLICKED = 0;
+constexpr UINT BN_DOUBLECLICKED = 5;
+constexpr UINT BST_UNCHECKED = 0;
+constexpr UINT BST_CHECKED = 1;
+
+// Statics
+constexpr UINT STM_SETICON = 0x0400;
+constexpr UINT STM_GETICON = 0x0401;
+
+// The dialog manager
+constexpr UINT DM_GETDEFID = 0x0400;  // the default push button's id, DC_HASDEFID in the high word
+constexpr UINT DM_SETDEFID = 0x0401;
+constexpr WORD DC_HASDEFID = 0x534B;
+
+// What a control wants of the keyboard (WM_GETDLGCODE)
+constexpr UINT DLGC_WANTARROWS = 0x0001;
+constexpr UINT DLGC_WANTTAB = 0x0002;
+constexpr UINT DLGC_WANTALLKEYS = 0x0004;
+constexpr UINT DLGC_HASSETSEL = 0x0008;
+constexpr UINT DLGC_DEFPUSHBUTTON = 0x0010;
+constexpr UINT DLGC_UNDEFPUSHBUTTON = 0x0020;
+constexpr UINT DLGC_RADIOBUTTON = 0x0040;
+constexpr UINT DLGC_WANTCHARS = 0x0080;
+constexpr UINT DLGC_STATIC = 0x0100;
+constexpr UINT DLGC_BUTTON = 0x2000;
+
+// Scroll bar requests (WM_HSCROLL, WM_VSCROLL)
+constexpr UINT SB_LINEUP = 0;
+constexpr UINT SB_LINEDOWN = 1;
+constexpr UINT SB_PAGEUP = 2;
+constexpr UINT SB_PAGEDOWN = 3;
+constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_THUMBTRACK = 5;
+constexpr UINT SB_TOP = 6;
+constexpr UINT SB_BOTTOM = 7;
+constexpr UINT SB_ENDSCROLL = 8;
+
+// GetWindowLong and GetWindowWord
+constexpr INT GWL_STYLE = -16;
+constexpr INT GWL_EXSTYLE = -20;
+constexpr INT GWW_ID = -12;
 
 // ---------------------------------------------------------------- message boxes
 
@@ -624,6 +765,97 @@ BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, DWORD data);
 HICON LoadIcon(HINSTANCE instance, LPCSTR iconName);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR cursorName);
 
+HWND GetParent(HWND window);
+BOOL IsChild(HWND parent, HWND window);
+INT GetDlgCtrlID(HWND window);
+LONG GetWindowLong(HWND window, INT index);
+LONG SetWindowLong(HWND window, INT index, LONG value);
+WORD GetWindowWord(HWND window, INT index);
+// The client area, with 0, 0 at its top-left corner.
+void GetClientRect(HWND window, RECT* rect);
+void ClientToScreen(HWND window, POINT* point);
+void ScreenToClient(HWND window, POINT* point);
+BOOL MoveWindow(HWND window, INT x, INT y, INT width, INT height, BOOL repaint);
+// Disabling a window takes the focus out of it; it gets no mouse or keyboard input.
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+
+// The keyboard focus: the window that gets keys.  Both windows are told
+// (WM_KILLFOCUS, WM_SETFOCUS).  Returns the window that had it.
+HWND SetFocus(HWND window);
+HWND GetFocus();
+// Mouse input goes to the capturing window, wherever the cursor is, until released.
+HWND SetCapture(HWND window);
+void ReleaseCapture();
+HWND GetCapture();
+// As GetAsyncKeyState, without the pressed-since bit: 0x8000 while the key is down.
+UINT GetKeyState(INT virtualKey);
+
+// Dialogs.  A dialog procedure returns TRUE for a message it handled.
+using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
+// A program's callbacks need no thunks here: the instance is the procedure itself.
+template <typename Procedure>
+Procedure MakeProcInstance(Procedure procedure, HINSTANCE) {
+    return procedure;
+}
+template <typename Procedure>
+void FreeProcInstance(Procedure) {}
+
+// Runs the dialog made from the template `templateName` until EndDialog; the
+// owner is disabled meanwhile.  Returns EndDialog's result, or -1 when the
+// dialog could not be made.
+INT DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc);
+void EndDialog(HWND dialog, INT result);
+HWND GetDlgItem(HWND dialog, INT id);
+void SetDlgItemText(HWND dialog, INT id, LPCSTR text);
+INT GetDlgItemText(HWND dialog, INT id, LPSTR buffer, INT size);
+void SetDlgItemInt(HWND dialog, INT id, UINT value, BOOL isSigned);
+UINT GetDlgItemInt(HWND dialog, INT id, BOOL* translated, BOOL isSigned);
+LRESULT SendDlgItemMessage(HWND dialog, INT id, UINT message, WPARAM wParam, LPARAM lParam);
+void CheckDlgButton(HWND dialog, INT id, UINT check);
+UINT IsDlgButtonChecked(HWND dialog, INT id);
+// Checks `check` and clears the other radio buttons from `first` to `last`.
+void CheckRadioButton(HWND dialog, INT first, INT last, INT check);
+// The child under a point of the parent's client area (hidden and disabled ones
+// too), the parent itself when none is, 0 outside the parent.
+HWND ChildWindowFromPoint(HWND parent, POINT point);
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
+// Handles the dialog keyboard (Tab, arrows, Enter, Escape, mnemonics) for a
+// message meant for the dialog or one of its controls; TRUE when it did.
+BOOL IsDialogMessage(HWND dialog, MSG* msg);
+// Dialog units to pixels, in place.
+void MapDialogRect(HWND dialog, RECT* rect);
+// The average character width in the low word and the height in the high word.
+LONG GetDialogBaseUnits();
+
+// ---------------------------------------------------------------- clipboard and global memory
+
+using HGLOBAL = HANDLE;
+constexpr UINT GMEM_FIXED = 0x0000;
+constexpr UINT GMEM_MOVEABLE = 0x0002;
+constexpr UINT GMEM_ZEROINIT = 0x0040;
+constexpr UINT GMEM_DDESHARE = 0x2000;
+constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+
+// Blocks of memory behind handles.  A block stays where it is while locked;
+// the address is only good until the matching GlobalUnlock.
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
+void* GlobalLock(HGLOBAL memory);
+BOOL GlobalUnlock(HGLOBAL memory);
+HGLOBAL GlobalFree(HGLOBAL memory);  // 0 when freed
+DWORD GlobalSize(HGLOBAL memory);
+
+constexpr UINT CF_TEXT = 1;
+
+BOOL OpenClipboard(HWND owner);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+// The clipboard takes the block: the program must not use or free it afterwards.
+HANDLE SetClipboardData(UINT format, HANDLE data);
+HANDLE GetClipboardData(UINT format);
+BOOL IsClipboardFormatAvailable(UINT format);
+
 // ---------------------------------------------------------------- GDI
 
 // Colours are 0x00BBGGRR.
@@ -744,6 +976,42 @@ INT DrawText(HDC dc, LPCSTR text, INT count, RECT* rect, UINT format);
 DWORD GetTextExtent(HDC dc, LPCSTR text, INT count);  // width low, height high
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 BOOL DrawIcon(HDC dc, INT x, INT y, HICON icon);
+
+// ---------------------------------------------------------------- COMMDLG
+
+using LPOFNHOOKPROC = UINT (*)(HWND, UINT, WPARAM, LPARAM);
+
+struct OPENFILENAME {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCSTR lpstrFilter;  // pairs of description and pattern, each NUL-ended, then a NUL
+    LPSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;  // 1 for the first pair
+    LPSTR lpstrFile;     // the initial name in, the chosen path out
+    DWORD nMaxFile;
+    LPSTR lpstrFileTitle;  // the chosen file's name without its directory
+    DWORD nMaxFileTitle;
+    LPCSTR lpstrInitialDir;
+    LPCSTR lpstrTitle;
+    DWORD Flags;
+    UINT nFileOffset;
+    UINT nFileExtension;
+    LPCSTR lpstrDefExt;
+    LPARAM lCustData;
+    LPOFNHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+};
+
+constexpr DWORD OFN_READONLY = 0x00000001;
+constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+
+// Shows the Open dialog; TRUE when the user chose a file, FALSE when cancelled.
+BOOL GetOpenFileName(OPENFILENAME* openFileName);
 
 // ---------------------------------------------------------------- SHELL
 

@@ -62,7 +62,7 @@ void readDropsAsTheyCome() {
 TEST(DropFiles, TheWindowThatAcceptsReadsTheNamesCutToItsBuffer) {
     TemporaryDirectory windows;
     dropsRead.clear();
-    test_program::run("start\ndrop 150 120 /srv/notes.txt C:\\DOCS\\LETTER.WRI\n", windows.path(),
+    test_program::run("start\ndrop 160 140 /srv/notes.txt C:\\DOCS\\LETTER.WRI\n", windows.path(),
                       [](HWND window) {
                           DragAcceptFiles(window, TRUE);
                           readDropsAsTheyCome();
@@ -75,9 +75,10 @@ TEST(DropFiles, TheWindowThatAcceptsReadsTheNamesCutToItsBuffer) {
     EXPECT_EQ(read.shortCopy, 3u);
     EXPECT_EQ(std::string(read.shortBuffer, 8), std::string("/sr\0XXXX", 8));
     EXPECT_EQ(read.beyondLast, 0u);
-    // The window is at 100,100: the point is in its own client coordinates.
-    EXPECT_EQ(read.point.x, 50);
-    EXPECT_EQ(read.point.y, 20);
+    // The window is at 100,100, its client area 4 and 23 pixels in: the point is
+    // in its own client coordinates.
+    EXPECT_EQ(read.point.x, 56);
+    EXPECT_EQ(read.point.y, 17);
     EXPECT_EQ(read.inClient, TRUE);
     EXPECT_EQ(read.countAfterFinish, 0u);
     EXPECT_EQ(read.pointAfterFinish, FALSE);

@@ -321,6 +321,8 @@ TEST(Win16Gdi, AWindowDrawsOnItsOwnSurfaceAndIsPaintedWhenInvalid) {
             EndPaint(hwnd, &paint);
             return 0;
         };
+        // Showing the window asked for all of it to be painted; start from nothing.
+        ValidateRect(window, nullptr);
         RECT part{1, 2, 3, 4};
         InvalidateRect(window, &part, TRUE);
         RECT other{5, 6, 7, 8};

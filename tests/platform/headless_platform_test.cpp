@@ -134,15 +134,16 @@ TEST(HeadlessPlatform, AsyncKeyStateReportsDownAndPressedSinceTheLastQuery) {
 }
 
 TEST(HeadlessPlatform, ClicksGoToTheWindowUnderTheCursorInItsOwnCoordinates) {
-    run("start\nclick LBUTTON 150 120\nclick RBUTTON 10 10\n", [](HWND window) {
+    // The window is at 100,100 with a frame of 4 and a caption of 19 above its client area.
+    run("start\nclick LBUTTON 160 140\nclick RBUTTON 10 10\n", [](HWND window) {
         ShowWindow(window, SW_SHOWNORMAL);
     });
     auto downs = seenOf(WM_LBUTTONDOWN);
     auto ups = seenOf(WM_LBUTTONUP);
     ASSERT_EQ(downs.size(), 1u);
     ASSERT_EQ(ups.size(), 1u);
-    EXPECT_EQ(LOWORD(static_cast<DWORD>(downs[0].lParam)), 50);
-    EXPECT_EQ(HIWORD(static_cast<DWORD>(downs[0].lParam)), 20);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(downs[0].lParam)), 56);
+    EXPECT_EQ(HIWORD(static_cast<DWORD>(downs[0].lParam)), 17);
     EXPECT_TRUE(seenOf(WM_RBUTTONDOWN).empty());  // 10,10 is the bare desktop
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/gdi/device_contexts.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/frame.h"
 #include "platform/gdi/objects.h"
@@ -128,6 +129,12 @@ void drawLine(HDC handle, const ShownText& shown, int x, int y) {
 
 }  // namespace
 
+std::optional<Painter> painterOf(HDC handle) {
+    DeviceContext* dc = findDc(handle);
+    if (!dc) return std::nullopt;
+    return painterFor(*dc);
+}
+
 }  // namespace gdi
 
 HDC GetDC(HWND window) {
@@ -152,6 +159,19 @@ void InvalidateRect(HWND handle, const RECT* rect, BOOL erase) {
                   std::max(update.right, add.right), std::max(update.bottom, add.bottom)};
     }
     if (erase) window->eraseUpdate = true;
+    // The parent paints beneath its children, so they are drawn again after it.
+    if (window->style & WS_CLIPCHILDREN) return;
+    for (HWND child : user::childrenOf(handle)) {
+        const user::Window* record = user::find(child);
+        if (!record || !user::isVisible(*record)) continue;
+        const RECT& at = record->normal;
+        RECT inChild{static_cast<INT>(std::max(add.left, at.left) - at.left),
+                     static_cast<INT>(std::max(add.top, at.top) - at.top),
+                     static_cast<INT>(std::min(add.right, at.right) - at.left),
+                     static_cast<INT>(std::min(add.bottom, at.bottom) - at.top)};
+        if (inChild.right > inChild.left && inChild.bottom > inChild.top)
+            InvalidateRect(child, &inChild, erase);
+    }
 }
 
 void ValidateRect(HWND handle, const RECT*) {

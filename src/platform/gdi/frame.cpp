@@ -14,16 +14,15 @@ constexpr int kCaptionHeight = 18;  // and a black line below it
 constexpr int kButtonSize = 18;
 
 bool hasCaption(const user::Window& w) { return (w.style & WS_CAPTION) == WS_CAPTION; }
-bool isChild(const user::Window& w) { return (w.style & WS_CHILD) != 0; }
 
 int borderOf(const user::Window& w) {
-    if (isChild(w)) return 0;
+    if (user::isChild(w)) return 0;
     if (w.style & WS_THICKFRAME) return kThickFrame;
     return (w.style & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0;
 }
 
 int captionOf(const user::Window& w) {
-    return !isChild(w) && hasCaption(w) ? kCaptionHeight + 1 : 0;
+    return !user::isChild(w) && hasCaption(w) ? kCaptionHeight + 1 : 0;
 }
 
 // A small grey button with a black triangle pointing up or down.

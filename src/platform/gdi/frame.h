@@ -7,6 +7,9 @@
 
 namespace gdi {
 
+// The system-menu box at the left end of a caption, in pixels from the client area's left.
+inline constexpr int kSystemMenuBoxWidth = 19;
+
 // The part of the window its program paints, in the window's own coordinates.
 Rect clientArea(const user::Window& window);
 // Draws the frame and caption of the window whose top-left corner is at x, y.

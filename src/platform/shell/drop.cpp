@@ -35,10 +35,10 @@ bool dropFiles(POINT at, const std::vector<std::string>& files) {
     if (files.size() > kMostFiles) return false;
     HWND receiver = receiverAt(at);
     if (!receiver) return false;
-    RECT area = user::screenRect(*user::find(receiver));
+    POINT origin = user::clientOrigin(receiver);
     Drop drop;
     drop.files = files;
-    drop.point = {static_cast<INT>(at.x - area.left), static_cast<INT>(at.y - area.top)};
+    drop.point = {static_cast<INT>(at.x - origin.x), static_cast<INT>(at.y - origin.y)};
     LPARAM screenPoint = MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
     drop.inClient = SendMessage(receiver, WM_NCHITTEST, 0, screenPoint) == HTCLIENT;
     if (!user::find(receiver)) return false;

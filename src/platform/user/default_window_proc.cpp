@@ -1,6 +1,7 @@
 // What a window does with a message its own procedure leaves alone.
 #include <cstring>
 
+#include "platform/gdi/frame.h"
 #include "platform/user/desktop_commands.h"
 #include "platform/user/menus.h"
 #include "platform/user/window_moving.h"
@@ -17,7 +18,23 @@ LRESULT hitTest(HWND handle, LPARAM screenPoint) {
     auto x = static_cast<INT>(LOWORD(static_cast<DWORD>(screenPoint)));
     auto y = static_cast<INT>(HIWORD(static_cast<DWORD>(screenPoint)));
     bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-    return inside ? HTCLIENT : HTNOWHERE;
+    if (!inside) return HTNOWHERE;
+    POINT origin = user::clientOrigin(handle);
+    RECT client = user::clientRect(handle);
+    int cx = x - origin.x, cy = y - origin.y;
+    if (cx >= 0 && cy >= 0 && cx < client.right && cy < client.bottom) return HTCLIENT;
+    if ((window->style & WS_CAPTION) != WS_CAPTION || user::isChild(*window) || cy >= 0)
+        return HTBORDER;
+    // Above the client area is the caption, its system-menu box at the left.
+    bool onMenuBox = (window->style & WS_SYSMENU) && cx < gdi::kSystemMenuBoxWidth;
+    return onMenuBox ? HTSYSMENU : HTCAPTION;
+}
+
+// The system menu drops down from the box at the caption's left end.
+void openSystemMenuBelowBox(HWND handle) {
+    HMENU menu = GetSystemMenu(handle, FALSE);
+    POINT origin = user::clientOrigin(handle);
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_LEFTBUTTON, origin.x, origin.y, 0, handle, nullptr);
 }
 
 LRESULT systemCommand(HWND handle, WPARAM command) {
@@ -83,10 +100,17 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == HTCAPTION && user::isMinimized(*window))
                 user::trackIconPress(handle, {static_cast<INT>(LOWORD(static_cast<DWORD>(lParam))),
                                               static_cast<INT>(HIWORD(static_cast<DWORD>(lParam)))});
+            else if (wParam == HTSYSMENU)
+                openSystemMenuBelowBox(handle);
             return 0;
         case WM_NCLBUTTONDBLCLK:
             if (wParam == HTCAPTION && user::isMinimized(*window))
                 SendMessage(handle, WM_SYSCOMMAND, SC_RESTORE, lParam);
+            return 0;
+        case WM_ACTIVATE:
+            // An open window that becomes active takes the keyboard; an icon does not.
+            if (wParam && !user::isMinimized(*window) && !IsChild(handle, GetFocus()))
+                SetFocus(handle);
             return 0;
         case WM_QUERYOPEN:
         case WM_QUERYENDSESSION:

@@ -72,9 +72,48 @@ bool isDoubleClick(INT button, HWND window) {
            std::abs(cursorPosition.y - lastClick.at.y) <= kDoubleClickDistance;
 }
 
+HWND mouseCapture = 0;
+
+// The deepest visible, enabled child under the cursor, topmost first; a child
+// that calls itself transparent (a static) lets the mouse through to what lies beneath.
+HWND childUnder(HWND parent) {
+    LPARAM screenPoint = MAKELPARAM(static_cast<WORD>(cursorPosition.x),
+                                    static_cast<WORD>(cursorPosition.y));
+    for (HWND child : childrenOf(parent)) {
+        const Window* record = find(child);
+        if (!record || !isVisible(*record) || (record->style & WS_DISABLED)) continue;
+        RECT r = screenRect(*record);
+        if (cursorPosition.x < r.left || cursorPosition.x >= r.right ||
+            cursorPosition.y < r.top || cursorPosition.y >= r.bottom)
+            continue;
+        if (static_cast<INT>(SendMessage(child, WM_NCHITTEST, 0, screenPoint)) == HTTRANSPARENT)
+            continue;
+        return childUnder(child);
+    }
+    return parent;
+}
+
 HWND windowUnderCursor() {
+    if (mouseCapture && find(mouseCapture)) return mouseCapture;
     HWND window = WindowFromPoint(cursorPosition);
-    return window == desktop() ? 0 : window;
+    if (window == desktop()) return 0;
+    POINT origin = clientOrigin(window);
+    RECT client = clientRect(window);
+    int x = cursorPosition.x - origin.x, y = cursorPosition.y - origin.y;
+    bool inClient = x >= 0 && y >= 0 && x < client.right && y < client.bottom;
+    return inClient && !isMinimized(*find(window)) ? childUnder(window) : window;
+}
+
+// The hit-test code of the window for the cursor; a captured mouse is all client.
+INT hitTestAt(HWND window, LPARAM screenPoint) {
+    if (window == mouseCapture) return HTCLIENT;
+    return static_cast<INT>(SendMessage(window, WM_NCHITTEST, 0, screenPoint));
+}
+
+LPARAM clientPointIn(HWND window) {
+    POINT origin = clientOrigin(window);
+    return MAKELPARAM(static_cast<WORD>(cursorPosition.x - origin.x),
+                      static_cast<WORD>(cursorPosition.y - origin.y));
 }
 
 // Sends a mouse event to the window under the cursor, as a client-area or a
@@ -87,7 +126,7 @@ void sendMouse(INT button, bool pressed) {
     }
     LPARAM screenPoint = MAKELPARAM(static_cast<WORD>(cursorPosition.x),
                                     static_cast<WORD>(cursorPosition.y));
-    auto hit = static_cast<INT>(SendMessage(window, WM_NCHITTEST, 0, screenPoint));
+    INT hit = hitTestAt(window, screenPoint);
     ButtonMessages kinds = messagesFor(button);
     const Window* record = find(window);
     bool client = hit == HTCLIENT;
@@ -104,17 +143,17 @@ void sendMouse(INT button, bool pressed) {
         }
     }
     if (client) {
-        RECT area = screenRect(*record);
-        LPARAM clientPoint = MAKELPARAM(static_cast<WORD>(cursorPosition.x - area.left),
-                                        static_cast<WORD>(cursorPosition.y - area.top));
-        postInput(window, message, mouseKeyFlags(), clientPoint);
+        postInput(window, message, mouseKeyFlags(), clientPointIn(window));
     } else {
         postInput(window, message, static_cast<WPARAM>(hit), screenPoint);
     }
 }
 
 void sendKey(INT key, bool pressed) {
+    // Keys go to the focus inside the active window; with none (an icon), to the window.
     HWND target = GetActiveWindow();
+    HWND focus = GetFocus();
+    if (focus && topLevelOf(focus) == target) target = focus;
     if (!target) return;
     bool system = key == VK_MENU || (keys[VK_MENU].down && !keys[VK_CONTROL].down);
     UINT message = pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
@@ -141,12 +180,9 @@ void moveCursor(POINT position) {
     HWND window = windowUnderCursor();
     if (!window) return;
     LPARAM screenPoint = MAKELPARAM(static_cast<WORD>(position.x), static_cast<WORD>(position.y));
-    auto hit = static_cast<INT>(SendMessage(window, WM_NCHITTEST, 0, screenPoint));
+    INT hit = hitTestAt(window, screenPoint);
     if (hit == HTCLIENT) {
-        RECT area = screenRect(*find(window));
-        postInput(window, WM_MOUSEMOVE, mouseKeyFlags(),
-                  MAKELPARAM(static_cast<WORD>(position.x - area.left),
-                             static_cast<WORD>(position.y - area.top)));
+        postInput(window, WM_MOUSEMOVE, mouseKeyFlags(), clientPointIn(window));
     } else {
         postInput(window, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), screenPoint);
     }
@@ -194,6 +230,7 @@ char characterForKey(INT key) {
 }
 
 void reset() {
+    mouseCapture = 0;
     keys = {};
     lastClick = {};
     cursorPosition = {0, 0};
@@ -203,6 +240,21 @@ void reset() {
 
 void GetCursorPos(POINT* point) {
     if (point) *point = user::input::cursor();
+}
+
+UINT GetKeyState(INT virtualKey) { return user::input::isDown(virtualKey) ? 0x8000 : 0; }
+
+HWND SetCapture(HWND window) {
+    HWND previous = user::input::mouseCapture;
+    user::input::mouseCapture = user::find(window) ? window : 0;
+    return previous;
+}
+
+void ReleaseCapture() { user::input::mouseCapture = 0; }
+
+HWND GetCapture() {
+    HWND capture = user::input::mouseCapture;
+    return capture && user::find(capture) ? capture : 0;
 }
 
 UINT GetAsyncKeyState(INT virtualKey) {

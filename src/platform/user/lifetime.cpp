@@ -3,6 +3,8 @@
 
 #include "platform/host/host.h"
 #include "platform/kernel/tasks.h"
+#include "platform/user/controls/control_classes.h"
+#include "platform/user/focus.h"
 #include "platform/user/messages.h"
 #include "platform/user/placement.h"
 #include "platform/user/timers.h"
@@ -69,6 +71,7 @@ struct RegisterTaskEnd {
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, LONG style, INT x, INT y, INT width,
                   INT height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
     if (!className) return 0;
+    user::controls::registerControlClasses();
     const user::WindowClass* windowClass = user::findClass(className, instance);
     if (!windowClass) return 0;
     if ((style & WS_CHILD) && !user::find(parent)) return 0;
@@ -81,6 +84,8 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, LONG style, INT x, INT y,
     // The window becomes visible, minimized or maximized only once it exists.
     window.style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     window.parent = parent;
+    // A child's menu argument is its control id.
+    if (style & WS_CHILD) window.id = menu;
     window.instance = instance;
     window.normal = user::defaultPlacement(x, y, width, height);
     HWND handle = user::addWindow(std::move(window)).handle;
@@ -123,6 +128,8 @@ BOOL DestroyWindow(HWND handle) {
     if (!window || handle == user::desktop() || window->destroying) return FALSE;
     window->destroying = true;
     user::journal(host::JournalEntry("window").text("op", "destroy").number("hwnd", handle));
+    user::takeFocusFrom(handle);
+    if (GetCapture() == handle) ReleaseCapture();
     user::setVisible(handle, false);
     SendMessage(handle, WM_DESTROY, 0, 0);
     for (HWND child : user::allWindows()) {

@@ -40,12 +40,23 @@ HTASK taskOf(HWND window) {
 
 // WM_PAINT is never queued: it is made while a window of the task needs painting,
 // after its posted messages and before its timers, as Windows did.
+bool needsPaint(const Window& window) {
+    return window.update.right > window.update.left && window.update.bottom > window.update.top;
+}
+
+// A hidden window is not painted; a child waits until its parent has painted beneath it.
+bool readyToPaint(const Window& window) {
+    if (!needsPaint(window) || !isVisible(window)) return false;
+    for (const Window* up = isChild(window) ? find(window.parent) : nullptr; up;
+         up = isChild(*up) ? find(up->parent) : nullptr)
+        if (!isVisible(*up) || needsPaint(*up)) return false;
+    return true;
+}
+
 std::optional<MSG> takePaint(HTASK task, HWND window, UINT filterMin, UINT filterMax) {
     for (HWND handle : allWindows()) {
         const Window* record = find(handle);
-        if (!record || record->task != task) continue;
-        const RECT& update = record->update;
-        if (update.right <= update.left || update.bottom <= update.top) continue;
+        if (!record || record->task != task || !readyToPaint(*record)) continue;
         MSG paint{handle, WM_PAINT, 0, 0, now(), {}};
         if (passes(paint, window, filterMin, filterMax)) return paint;
     }

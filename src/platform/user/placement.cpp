@@ -1,6 +1,7 @@
 #include "platform/user/placement.h"
 
 #include "platform/host/host.h"
+#include "platform/user/focus.h"
 #include "platform/user/windows.h"
 
 namespace user {
@@ -22,7 +23,8 @@ POINT topLeft(const Window& window) {
 void notifyPlaced(HWND handle, bool moved, bool sized) {
     Window* window = find(handle);
     if (!window || (!moved && !sized)) return;
-    RECT rect = screenRect(*window);
+    // A child's place is given in its parent's client area.
+    RECT rect = isChild(*window) ? window->normal : screenRect(*window);
     WINDOWPOS position{handle, 0, rect.left, rect.top,
                        static_cast<INT>(rect.right - rect.left),
                        static_cast<INT>(rect.bottom - rect.top),
@@ -56,18 +58,28 @@ bool setState(HWND handle, LONG state) {
 void setVisible(HWND handle, bool visible) {
     Window* window = find(handle);
     if (!window || isVisible(*window) == visible) return;
+    if (!visible) takeFocusFrom(handle);
     if (visible)
         window->style |= WS_VISIBLE;
     else
         window->style &= ~WS_VISIBLE;
     SendMessage(handle, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
+    if (!find(handle)) return;
+    // What appears is drawn; where a child was, its parent shows again.
+    if (visible)
+        InvalidateRect(handle, nullptr, TRUE);
+    else if (isChild(*window))
+        InvalidateRect(window->parent, &window->normal, TRUE);
     if (!visible && activeWindow == handle) activate(nextActivatable(handle));
 }
 
 void activate(HWND handle) {
     if (handle == activeWindow) return;
+    // Only top-level windows are ever active; a child's top-level window is.
+    if (const Window* window = find(handle); window && isChild(*window)) return;
     HWND previous = activeWindow;
     activeWindow = handle;
+    focusFollowsActivation(handle);
     if (previous && find(previous))
         SendMessage(previous, WM_ACTIVATE, 0, MAKELPARAM(handle, 0));
     if (handle && find(handle)) {
@@ -173,6 +185,7 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, INT x, INT y, INT cx, INT cy, U
 
     POINT before = user::topLeft(*window);
     RECT beforeRect = user::screenRect(*window);
+    RECT beforeNormal = window->normal;
     if (!(flags & SWP_NOMOVE)) {
         if (user::isMinimized(*window)) {
             window->iconPosition = {x, y};
@@ -193,6 +206,14 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, INT x, INT y, INT cx, INT cy, U
     bool sized = (beforeRect.right - beforeRect.left) != (afterRect.right - afterRect.left) ||
                  (beforeRect.bottom - beforeRect.top) != (afterRect.bottom - afterRect.top);
 
+    if ((moved || sized) && user::isVisible(*window)) {
+        if (user::isChild(*window)) {
+            InvalidateRect(window->parent, &beforeNormal, TRUE);
+            InvalidateRect(handle, nullptr, TRUE);
+        } else if (sized) {
+            InvalidateRect(handle, nullptr, TRUE);
+        }
+    }
     if (flags & SWP_HIDEWINDOW) user::setVisible(handle, false);
     if (flags & SWP_SHOWWINDOW) user::setVisible(handle, true);
     // A window that is moved or restacked becomes the active one unless told not to.
@@ -210,8 +231,13 @@ void GetWindowRect(HWND handle, RECT* rect) {
 }
 
 void UpdateWindow(HWND handle) {
-    // Painting arrives with the drawing layer; until then there is nothing to bring up to date.
-    (void)handle;
+    // Paints what waits to be painted now, the window before its children.
+    const user::Window* window = user::find(handle);
+    if (!window || !user::isVisible(*window)) return;
+    const RECT& update = window->update;
+    if (update.right > update.left && update.bottom > update.top)
+        SendMessage(handle, WM_PAINT, 0, 0);
+    for (HWND child : user::childrenOf(handle)) UpdateWindow(child);
 }
 
 HWND GetDesktopWindow() { return user::desktop(); }

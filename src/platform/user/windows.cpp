@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/gdi/frame.h"
 #include "platform/gdi/window_surfaces.h"
 #include "platform/host/host.h"
 
@@ -22,6 +23,7 @@ std::list<WindowClass> classes;
 std::map<HWND, Window> windows;
 std::vector<HWND> stacking;
 HWND nextHandle = kFirstWindowHandle;
+uint32_t creations = 0;
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
@@ -117,6 +119,7 @@ bool removeClass(std::string_view name, HINSTANCE instance) {
 Window& addWindow(Window window) {
     desktopWindow();
     window.handle = newHandle();
+    window.created = ++creations;
     HWND handle = window.handle;
     bool topLevel = (window.style & WS_CHILD) == 0;
     Window& stored = windows[handle] = std::move(window);
@@ -137,6 +140,12 @@ bool isMinimized(const Window& window) { return (window.style & WS_MINIMIZE) != 
 bool isTopmost(const Window& window) { return (window.exStyle & WS_EX_TOPMOST) != 0; }
 
 RECT screenRect(const Window& window) {
+    if (isChild(window)) {
+        POINT origin = clientOrigin(window.parent);
+        const RECT& r = window.normal;
+        return {static_cast<INT>(origin.x + r.left), static_cast<INT>(origin.y + r.top),
+                static_cast<INT>(origin.x + r.right), static_cast<INT>(origin.y + r.bottom)};
+    }
     if (!isMinimized(window)) return window.normal;
     const POINT& at = window.iconPosition;
     return {at.x, at.y, static_cast<INT>(at.x + kIconSize), static_cast<INT>(at.y + kIconSize)};
@@ -186,6 +195,55 @@ std::vector<HWND> windowsOfTask(HTASK task) {
     for (const auto& [handle, window] : windows)
         if (window.task == task && handle != kDesktopHandle) result.push_back(handle);
     return result;
+}
+
+std::vector<HWND> childrenOf(HWND parent) {
+    std::vector<const Window*> children;
+    for (const auto& [handle, window] : windows)
+        if (isChild(window) && window.parent == parent) children.push_back(&window);
+    std::sort(children.begin(), children.end(),
+              [](const Window* a, const Window* b) { return a->created < b->created; });
+    std::vector<HWND> result;
+    for (const Window* child : children) result.push_back(child->handle);
+    return result;
+}
+
+bool isChild(const Window& window) { return (window.style & WS_CHILD) != 0; }
+
+HWND topLevelOf(HWND handle) {
+    const Window* window = find(handle);
+    while (window && isChild(*window)) window = find(window->parent);
+    return window ? window->handle : 0;
+}
+
+POINT clientOrigin(HWND handle) {
+    const Window* window = find(handle);
+    int x = 0, y = 0;
+    while (window && isChild(*window)) {
+        x += window->normal.left;
+        y += window->normal.top;
+        window = find(window->parent);
+    }
+    if (window && isMinimized(*window)) {
+        x += window->iconPosition.x;
+        y += window->iconPosition.y;
+    } else if (window) {
+        RECT outer = screenRect(*window);
+        gdi::Rect client = gdi::clientArea(*window);
+        x += outer.left + client.left;
+        y += outer.top + client.top;
+    }
+    return {static_cast<INT>(x), static_cast<INT>(y)};
+}
+
+RECT clientRect(HWND handle) {
+    const Window* window = find(handle);
+    if (!window) return {};
+    if (isChild(*window))
+        return {0, 0, static_cast<INT>(window->normal.right - window->normal.left),
+                static_cast<INT>(window->normal.bottom - window->normal.top)};
+    gdi::Rect client = gdi::clientArea(*window);
+    return {0, 0, static_cast<INT>(client.width()), static_cast<INT>(client.height())};
 }
 
 std::vector<HWND> allWindows() {

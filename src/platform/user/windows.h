@@ -1,6 +1,7 @@
 // The window manager's tables: window classes, windows and their stacking order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@ struct Window {
     std::string text;
     LONG style = 0;
     DWORD exStyle = 0;
-    HWND parent = 0;
+    HWND parent = 0;      // a child's parent, or a pop-up's owner
+    WORD id = 0;          // a child's control id
+    uint32_t created = 0; // creation order: among siblings the first made is on top
     HINSTANCE instance = 0;
     RECT normal{};       // where the window is when it is neither minimized nor maximized
     POINT iconPosition{};  // its icon's top-left corner while minimized
@@ -67,6 +70,15 @@ void placeAfter(HWND handle, HWND after);
 void setTopmost(HWND handle, bool topmost);
 
 std::vector<HWND> windowsOfTask(HTASK task);
+// A window's children, the topmost (first made) first.
+std::vector<HWND> childrenOf(HWND parent);
+bool isChild(const Window& window);
+// The top-level window a window belongs to (itself when it is one).
+HWND topLevelOf(HWND handle);
+// Where the window's client area starts on the screen.
+POINT clientOrigin(HWND handle);
+// The size of its client area.
+RECT clientRect(HWND handle);
 std::vector<HWND> allWindows();
 
 // The first free place in the row of icons along the bottom of the screen.

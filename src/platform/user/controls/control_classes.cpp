@@ -1,0 +1,39 @@
+#include "platform/user/controls/control_classes.h"
+
+#include "platform/user/windows.h"
+
+namespace user::controls {
+
+namespace {
+
+struct ControlClass {
+    const char* name;
+    WNDPROC procedure;
+    UINT style;
+};
+
+// Each control's window procedure, by class name.
+constexpr ControlClass kControlClasses[] = {
+    {"", nullptr, 0},  // placeholder until the first control arrives
+};
+
+}  // namespace
+
+void registerControlClasses() {
+    for (const ControlClass& control : kControlClasses) {
+        if (!control.procedure || findClass(control.name, 0)) continue;
+        WindowClass windowClass;
+        windowClass.name = control.name;
+        windowClass.style = control.style;
+        windowClass.procedure = control.procedure;
+        addClass(std::move(windowClass));
+    }
+}
+
+void notifyParent(HWND control, UINT code) {
+    const Window* window = find(control);
+    if (!window || !window->parent) return;
+    SendMessage(window->parent, WM_COMMAND, window->id, MAKELPARAM(control, static_cast<WORD>(code)));
+}
+
+}  // namespace user::controls
