@@ -70,12 +70,16 @@ TEST(Startup, SecondCopyIsRefusedAndTheFirstCarriesOn) {
 
     int secondExit = indexOf(journal, {{"ev", "exit"}, {"task", second}, {"code", 0}});
     int firstExit = indexOf(journal, {{"ev", "exit"}, {"task", first}, {"code", 0}});
-    int iconDestroyed = indexOf(journal, {{"ev", "window"}, {"op", "destroy"}});
+    // Besides its message box, the second copy made no window, timer or setting of its own.
+    testing_support::Journal made;
+    for (const auto& created : select(journal, {{"ev", "window"}, {"op", "create"}}))
+        if (created.text("class") != "#32770") made.push_back(created);
+    ASSERT_EQ(made.size(), 1u);
+    int iconDestroyed =
+        indexOf(journal, {{"ev", "window"}, {"op", "destroy"}, {"hwnd", made[0].number("hwnd")}});
     ASSERT_GE(secondExit, 0);
     EXPECT_GT(iconDestroyed, secondExit);
     EXPECT_GT(firstExit, iconDestroyed);
-    // The second copy made no window, timer or setting of its own.
-    EXPECT_EQ(select(journal, {{"ev", "window"}, {"op", "create"}}).size(), 1u);
     EXPECT_EQ(select(journal, {{"ev", "timer"}, {"op", "set"}}).size(), 1u);
 }
 

@@ -1,17 +1,20 @@
 // Icons and cursors by name.  The system's stock ones always exist; a program's
 // own icons come from its resource script, as 32 x 32 pixel maps built into it.
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "platform/res/builtin_script.h"
 #include "platform/res/icons.h"
 #include "platform/res/program_resources.h"
+#include "platform/res/stock_icons.h"
 
 namespace {
 
 constexpr HICON kStockApplicationIcon = 0x0500;
 constexpr HCURSOR kStockArrowCursor = 0x0501;
+constexpr HICON kStockExclamationIcon = 0x0502;
 constexpr HICON kFirstProgramIcon = 0x0510;
 
 bool isIntegerResource(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) < 0x10000; }
@@ -49,6 +52,7 @@ HICON loadProgramIcon(LPCSTR name) {
 namespace res {
 
 const IconImage* iconImage(HICON icon) {
+    if (icon == kStockExclamationIcon) return stockIconImage(IDI_EXCLAMATION_ID);
     auto found = loadedIcons().find(icon);
     return found == loadedIcons().end() ? nullptr : &found->second.image;
 }
@@ -58,8 +62,13 @@ const IconImage* iconImage(HICON icon) {
 HICON LoadIcon(HINSTANCE instance, LPCSTR iconName) {
     if (!iconName) return 0;
     if (instance == 0) {
-        bool application = isIntegerResource(iconName) && integerResource(iconName) == IDI_APPLICATION_ID;
-        return application ? kStockApplicationIcon : 0;
+        WORD id = 0;
+        if (isIntegerResource(iconName))
+            id = integerResource(iconName);
+        else if (iconName[0] == '#')  // a number written as text, as templates give it
+            id = static_cast<WORD>(std::strtoul(iconName + 1, nullptr, 10));
+        if (id == IDI_EXCLAMATION_ID) return kStockExclamationIcon;
+        return id == IDI_APPLICATION_ID ? kStockApplicationIcon : 0;
     }
     return loadProgramIcon(iconName);
 }

@@ -11,6 +11,7 @@
 #include "platform/kernel/modules.h"
 #include "platform/profile/profile.h"
 #include "platform/shell/drop.h"
+#include "platform/user/dialog_manager.h"
 #include "platform/user/input.h"
 #include "platform/user/menu_tracking.h"
 #include "platform/user/windows.h"
@@ -109,6 +110,19 @@ bool Session::wait(std::optional<uint32_t> deadline) {
     // system menu's Close cannot be reached while one tracks), then Tivor.
     if (user::menus::isTracking()) {
         user::menus::dismissAll();
+        return true;
+    }
+    // Then any dialog left open: a message box with its default button, any
+    // other as its Cancel would; one that will not end is ended.
+    if (user::dialogs::OpenDialog* open = user::dialogs::innermost()) {
+        if (closingDialog_ != open->window) {
+            closingDialog_ = open->window;
+            PostMessage(open->window, WM_COMMAND, static_cast<WPARAM>(open->defaultResult),
+                        MAKELPARAM(GetDlgItem(open->window, open->defaultResult),
+                                   static_cast<WORD>(BN_CLICKED)));
+        } else {
+            EndDialog(open->window, open->defaultResult);
+        }
         return true;
     }
     if (!closeSent_) {

@@ -63,6 +63,7 @@ private:
     std::optional<uint32_t> waitingUntil_;
     std::deque<int> answers_;
     bool closeSent_ = false;
+    HWND closingDialog_ = 0;  // the dialog the end of the script has asked to close
     bool ended_ = false;
     World world_;
 };

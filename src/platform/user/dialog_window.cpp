@@ -1,0 +1,75 @@
+// What a dialog window does: its program's dialog procedure first, then, for
+// what that leaves alone, the default dialog processing.
+#include "platform/user/dialog_manager.h"
+#include "platform/user/windows.h"
+
+namespace user::dialogs {
+
+namespace {
+
+LRESULT defaultId(const OpenDialog* open) {
+    if (!open || !open->defaultButton || !find(open->defaultButton)) return 0;
+    return MAKELONG(static_cast<WORD>(GetDlgCtrlID(open->defaultButton)), DC_HASDEFID);
+}
+
+void setDefaultId(OpenDialog* open, HWND dialog, INT id) {
+    if (!open) return;
+    HWND button = GetDlgItem(dialog, id);
+    if (open->defaultButton && open->defaultButton != button)
+        SendMessage(open->defaultButton, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    open->defaultButton = button;
+    if (button) SendMessage(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void restoreFocus(OpenDialog* open, HWND dialog) {
+    HWND wanted = open && IsChild(dialog, open->savedFocus) ? open->savedFocus
+                                                            : GetNextDlgTabItem(dialog, 0, FALSE);
+    if (wanted && open)
+        focusControl(*open, wanted);
+    else if (wanted)
+        SetFocus(wanted);
+}
+
+LRESULT defaultProcessing(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    OpenDialog* open = findOpen(dialog);
+    switch (message) {
+        case WM_CLOSE:
+            // Closing a dialog is pressing its Cancel.
+            PostMessage(dialog, WM_COMMAND, IDCANCEL,
+                        MAKELPARAM(GetDlgItem(dialog, IDCANCEL), static_cast<WORD>(BN_CLICKED)));
+            return 0;
+        case WM_ACTIVATE:
+            if (wParam && open) restoreFocus(open, dialog);
+            if (!wParam && open && IsChild(dialog, GetFocus())) open->savedFocus = GetFocus();
+            return 0;
+        case WM_SETFOCUS:
+            restoreFocus(open, dialog);
+            return 0;
+        case DM_GETDEFID:
+            return defaultId(open);
+        case DM_SETDEFID:
+            setDefaultId(open, dialog, static_cast<INT>(wParam));
+            return TRUE;
+        case WM_NEXTDLGCTL: {
+            HWND next = lParam ? static_cast<HWND>(wParam)
+                               : GetNextDlgTabItem(dialog, GetFocus(), wParam ? TRUE : FALSE);
+            if (open && IsChild(dialog, next)) focusControl(*open, next);
+            return 0;
+        }
+        default:
+            return DefWindowProc(dialog, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+LRESULT dialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    OpenDialog* open = findOpen(dialog);
+    if (open && open->procedure && message != WM_INITDIALOG) {
+        BOOL handled = open->procedure(dialog, message, wParam, lParam);
+        if (handled) return handled;
+    }
+    return defaultProcessing(dialog, message, wParam, lParam);
+}
+
+}  // namespace user::dialogs
