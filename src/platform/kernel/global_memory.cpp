@@ -35,7 +35,8 @@ HGLOBAL nextHandle = kFirstHandle;
 HGLOBAL freeHandle() {
     for (unsigned tries = 0; tries <= kLastHandle - kFirstHandle; ++tries) {
         HGLOBAL handle = nextHandle;
-        nextHandle = nextHandle >= kLastHandle ? kFirstHandle : static_cast<HGLOBAL>(nextHandle + 1);
+        nextHandle =
+            nextHandle >= kLastHandle ? kFirstHandle : static_cast<HGLOBAL>(nextHandle + 1);
         if (!blocks.count(handle)) return handle;
     }
     return 0;

@@ -30,15 +30,17 @@ Clipboard clipboard;
 // A window that went away, or a task that ended, left the clipboard closed.
 bool isOpen() {
     if (!clipboard.open) return false;
-    bool openerGone = clipboard.openedBy ? !find(clipboard.openedBy)
-                                         : !kernel::findTask(clipboard.openTask);
+    bool openerGone =
+        clipboard.openedBy ? !find(clipboard.openedBy) : !kernel::findTask(clipboard.openTask);
     if (openerGone) clipboard.open = false;
     return clipboard.open;
 }
 
 bool openedByThisTask() { return isOpen() && clipboard.openTask == kernel::currentTask(); }
 
-std::string hostText() { return host::installed() ? host::current().clipboardText() : std::string(); }
+std::string hostText() {
+    return host::installed() ? host::current().clipboardText() : std::string();
+}
 
 void setHostText(const std::string& text) {
     if (host::installed()) host::current().setClipboardText(text);

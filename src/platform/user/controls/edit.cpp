@@ -14,6 +14,7 @@
 
 #include "platform/gdi/device_contexts.h"
 #include "platform/gdi/font.h"
+#include "platform/gdi/painter.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/edit_layout.h"
 #include "platform/user/controls/edit_text.h"
@@ -67,7 +68,7 @@ gdi::Rect textArea(HWND window) {
 
 // The caret at the end of the text must still be inside the field.
 bool fits(HWND window, std::string_view bytes) {
-    return TextLayout(bytes).width() < textArea(window).width();
+    return gdi::textWidth(bytes) < textArea(window).width();
 }
 
 void keepCaretVisible(HWND window, Edit& edit) {
@@ -116,7 +117,8 @@ std::string_view widestFitting(HWND window, const EditText& text, std::string_vi
     std::vector<size_t> ends = characterStarts(insertion);
     ends.push_back(insertion.size());
     // The widths grow with every character, so the last end that fits is found by halving.
-    size_t low = 0, high = ends.size();  // ends[0] is 0: nothing always "fits"
+    // ends[0] is 0: inserting nothing is where the search starts from.
+    size_t low = 0, high = ends.size();
     while (high - low > 1) {
         size_t middle = (low + high) / 2;
         if (fitsWith(ends[middle]))
@@ -168,7 +170,8 @@ void copySelection(HWND window, const Edit& edit) {
     std::string selected(edit.text.selected());
     if (!OpenClipboard(window)) return;
     EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(selected.size() + 1));
+    HGLOBAL block =
+        GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(selected.size() + 1));
     if (auto* bytes = static_cast<char*>(GlobalLock(block))) {
         std::memcpy(bytes, selected.c_str(), selected.size() + 1);
         GlobalUnlock(block);
@@ -204,12 +207,16 @@ void moveCaret(HWND window, Edit& edit, WPARAM key) {
     switch (key) {
         case VK_LEFT:
             // Without Shift, an arrow first puts the caret at that end of the selection.
-            if (text.hasSelection() && !extend) to = text.selectionStart();
-            else to = byWord ? text.previousWord(caret) : text.previousCharacter(caret);
+            if (text.hasSelection() && !extend)
+                to = text.selectionStart();
+            else
+                to = byWord ? text.previousWord(caret) : text.previousCharacter(caret);
             break;
         case VK_RIGHT:
-            if (text.hasSelection() && !extend) to = text.selectionEnd();
-            else to = byWord ? text.nextWord(caret) : text.nextCharacter(caret);
+            if (text.hasSelection() && !extend)
+                to = text.selectionEnd();
+            else
+                to = byWord ? text.nextWord(caret) : text.nextCharacter(caret);
             break;
         case VK_HOME: to = 0; break;
         case VK_END: to = text.length(); break;
@@ -234,8 +241,7 @@ void keyDown(HWND window, Edit& edit, WPARAM key) {
             else if (isDown(VK_CONTROL))
                 SendMessage(window, WM_COPY, 0, 0);
             return;
-        default:
-            moveCaret(window, edit, key);
+        default: moveCaret(window, edit, key);
     }
 }
 
@@ -280,8 +286,8 @@ void endDrag(HWND window, Edit& edit) {
 }
 
 void doubleClick(HWND window, Edit& edit, LPARAM at) {
-    auto [start, end] = edit.text.wordAt(
-        characterAt(window, edit, signedWord(LOWORD(static_cast<DWORD>(at)))));
+    auto [start, end] =
+        edit.text.wordAt(characterAt(window, edit, signedWord(LOWORD(static_cast<DWORD>(at)))));
     edit.text.select(start, end);
     keepCaretVisible(window, edit);
     redraw(window);
@@ -324,16 +330,17 @@ void draw(gdi::Painter& painter, HWND window, const Edit& edit) {
     size_t start = showSelection ? text.selectionStart() : text.length();
     size_t end = showSelection ? text.selectionEnd() : text.length();
 
-    auto run = [&](size_t from, size_t to, gdi::Colour colour) {
+    auto drawText = [&](size_t from, size_t to, gdi::Colour colour) {
         gdi::ShownText shown{std::u32string(layout.shown(from, to)), std::nullopt};
         line.text(origin + layout.xOf(from), area.top, shown, colour);
     };
-    run(0, start, ink);
+    drawText(0, start, ink);
     if (showSelection) {
-        line.fillRect({origin + layout.xOf(start), area.top, origin + layout.xOf(end), area.bottom}, kNavy);
-        run(start, end, gdi::kWhite);
+        line.fillRect({origin + layout.xOf(start), area.top, origin + layout.xOf(end), area.bottom},
+                      kNavy);
+        drawText(start, end, gdi::kWhite);
     }
-    run(end, text.length(), ink);
+    drawText(end, text.length(), ink);
 
     if (edit.focused && enabled) {
         int x = origin + layout.xOf(text.caret());
@@ -393,7 +400,10 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return DefWindowProc(window, message, wParam, lParam);
         case WM_PAINT: paint(window, edit); return 0;
         case WM_ERASEBKGND: return 1;  // painting covers it all
-        case WM_SIZE: keepCaretVisible(window, edit); redraw(window); return 0;
+        case WM_SIZE:
+            keepCaretVisible(window, edit);
+            redraw(window);
+            return 0;
         case WM_ENABLE: redraw(window); return 0;
         case WM_SETFOCUS: gainFocus(window, edit); return 0;
         case WM_KILLFOCUS: loseFocus(window, edit); return 0;
@@ -415,7 +425,9 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PASTE: replaceSelection(window, edit, clipboardLine(window)); return 0;
         case WM_CLEAR: replaceSelection(window, edit, ""); return 0;
 
-        case WM_SETTEXT: setText(window, edit, static_cast<const char*>(FarAddress(lParam))); return TRUE;
+        case WM_SETTEXT:
+            setText(window, edit, static_cast<const char*>(FarAddress(lParam)));
+            return TRUE;
         case WM_GETTEXT: return getText(edit, wParam, lParam);
         case WM_GETTEXTLENGTH: return static_cast<LRESULT>(edit.text.length());
         case EM_GETSEL:
@@ -424,7 +436,8 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_SETSEL: setSelection(window, edit, lParam); return TRUE;
         case EM_REPLACESEL: {
             const auto* text = static_cast<const char*>(FarAddress(lParam));
-            if (text) replaceSelection(window, edit, std::string(text, strnlen(text, kLongestText)));
+            if (text)
+                replaceSelection(window, edit, std::string(text, strnlen(text, kLongestText)));
             return 0;
         }
         case EM_LIMITTEXT: edit.limit = wParam ? wParam : kDefaultLimit; return 0;

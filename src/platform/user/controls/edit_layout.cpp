@@ -21,7 +21,9 @@ size_t TextLayout::indexOf(size_t position) const {
     return static_cast<size_t>(after - starts_.begin()) - 1;
 }
 
-int TextLayout::xOf(size_t position) const { return x_[indexOf(std::min(position, starts_.back()))]; }
+int TextLayout::xOf(size_t position) const {
+    return x_[indexOf(std::min(position, starts_.back()))];
+}
 
 size_t TextLayout::positionNearest(int x) const {
     size_t best = 0;
