@@ -11,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/gdi/device_contexts.h"
 #include "platform/gdi/font.h"
@@ -134,8 +136,8 @@ std::string_view widestFitting(HWND window, const EditText& text, std::string_vi
 void replaceSelection(HWND window, Edit& edit, std::string_view insertion) {
     EditText& text = edit.text;
     size_t kept = text.length() - (text.selectionEnd() - text.selectionStart());
-    size_t room = std::min(edit.limit, kLongestText);
-    std::string_view accepted = cutToCharacters(insertion, room > kept ? room - kept : 0);
+    size_t limit = std::min(edit.limit, kLongestText);
+    std::string_view accepted = cutToCharacters(insertion, limit > kept ? limit - kept : 0);
     if (!scrolls(window)) accepted = widestFitting(window, text, accepted);
     bool refused = accepted.size() < insertion.size();
     if (!accepted.empty() || text.hasSelection()) {
