@@ -26,8 +26,10 @@ namespace {
 
 constexpr WORD kOk = 1;
 constexpr WORD kCancel = 2;
-const control_session::Control kOkButton{"Button", "&OK", BS_PUSHBUTTON | WS_TABSTOP, 10, 10, 80, 24, kOk};
-const control_session::Control kCancelButton{"Button", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, 100, 10, 80, 24, kCancel};
+const control_session::Control kOkButton{"Button", "&OK", BS_PUSHBUTTON | WS_TABSTOP, 10, 10, 80,
+                                         24,       kOk};
+const control_session::Control kCancelButton{
+    "Button", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, 100, 10, 80, 24, kCancel};
 const std::string kOnOk = at(50, 22);
 const std::string kOnCancel = at(140, 22);
 const std::string kNowhere = at(50, 150);
@@ -50,8 +52,9 @@ TEST_P(PushButtonInput, ClicksOnlyWhenLetGoOverIt) {
     const PushCase& c = GetParam();
     bool okHasFocus = false;
     Session session = control_session::run(
-        {{kOkButton, kCancelButton}, c.script + kLook, c.setUp,
-         [&](Session& s) { okHasFocus = GetFocus() == s[kOk]; }});
+        {{kOkButton, kCancelButton}, c.script + kLook, c.setUp, [&](Session& s) {
+             okHasFocus = GetFocus() == s[kOk];
+         }});
     EXPECT_EQ(session.clicked(), c.clicked);
     for (const auto& command : session.commands)
         EXPECT_EQ(LOWORD(static_cast<DWORD>(command.lParam)), session[command.wParam]);
@@ -62,24 +65,45 @@ INSTANTIATE_TEST_SUITE_P(
     Button, PushButtonInput,
     testing::Values(
         PushCase{"a click", {}, "click LBUTTON " + kOnOk + "\n", {kOk}, true},
-        PushCase{"a press slid off and let go outside", {},
-                 "cursor " + kOnOk + "\ndown LBUTTON\ncursor " + kNowhere + "\nup LBUTTON\n", {}, true},
-        PushCase{"a press slid off and back on", {},
-                 "cursor " + kOnOk + "\ndown LBUTTON\ncursor " + kNowhere + "\ncursor " + at(15, 12) +
-                     "\nup LBUTTON\n",
-                 {kOk}, true},
-        PushCase{"a press let go over the other button", {},
-                 "cursor " + kOnOk + "\ndown LBUTTON\ncursor " + kOnCancel + "\nup LBUTTON\n", {}, true},
+        PushCase{"a press slid off and let go outside",
+                 {},
+                 "cursor " + kOnOk + "\ndown LBUTTON\ncursor " + kNowhere + "\nup LBUTTON\n",
+                 {},
+                 true},
+        PushCase{"a press slid off and back on",
+                 {},
+                 "cursor " + kOnOk + "\ndown LBUTTON\ncursor " + kNowhere + "\ncursor " +
+                     at(15, 12) + "\nup LBUTTON\n",
+                 {kOk},
+                 true},
+        PushCase{"a press let go over the other button",
+                 {},
+                 "cursor " + kOnOk + "\ndown LBUTTON\ncursor " + kOnCancel + "\nup LBUTTON\n",
+                 {},
+                 true},
         PushCase{"the space bar on the button with the focus",
-                 [](Session& s) { SetFocus(s[kOk]); }, "key SPACE\n", {kOk}, true},
+                 [](Session& s) { SetFocus(s[kOk]); },
+                 "key SPACE\n",
+                 {kOk},
+                 true},
         PushCase{"the space bar held down is not yet a click",
-                 [](Session& s) { SetFocus(s[kOk]); }, "down SPACE\n", {}, true},
-        PushCase{"clicks on one button and then the other", {},
-                 "click LBUTTON " + kOnOk + "\nclick LBUTTON " + kOnCancel + "\n", {kOk, kCancel}, false},
+                 [](Session& s) { SetFocus(s[kOk]); },
+                 "down SPACE\n",
+                 {},
+                 true},
+        PushCase{"clicks on one button and then the other",
+                 {},
+                 "click LBUTTON " + kOnOk + "\nclick LBUTTON " + kOnCancel + "\n",
+                 {kOk, kCancel},
+                 false},
         PushCase{"a click on a disabled button",
                  [](Session& s) { EnableWindow(s[kOk], FALSE); },
-                 "click LBUTTON " + kOnOk + "\n", {}, false}),
-    [](const testing::TestParamInfo<PushCase>& info) { return control_session::testName(info.param.name); });
+                 "click LBUTTON " + kOnOk + "\n",
+                 {},
+                 false}),
+    [](const testing::TestParamInfo<PushCase>& info) {
+        return control_session::testName(info.param.name);
+    });
 
 TEST(Button, LooksPushedInOnlyWhileHeldOverIt) {
     struct Seen {
@@ -170,17 +194,22 @@ TEST_P(PushButtonLook, IsAGreyButtonInABlackBorder) {
     EXPECT_EQ(count(picture, other, face), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Button, PushButtonLook,
-                         testing::Values(LookCase{"push button", BS_PUSHBUTTON, 1, kBlack},
-                                         LookCase{"default push button", BS_DEFPUSHBUTTON, 2, kBlack},
-                                         LookCase{"disabled", BS_PUSHBUTTON | WS_DISABLED, 1, kDarkGrey}),
-                         [](const testing::TestParamInfo<LookCase>& info) { return control_session::testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Button, PushButtonLook,
+    testing::Values(LookCase{"push button", BS_PUSHBUTTON, 1, kBlack},
+                    LookCase{"default push button", BS_DEFPUSHBUTTON, 2, kBlack},
+                    LookCase{"disabled", BS_PUSHBUTTON | WS_DISABLED, 1, kDarkGrey}),
+    [](const testing::TestParamInfo<LookCase>& info) {
+        return control_session::testName(info.param.name);
+    });
 
 TEST(Button, WithTheFocusHasADottedRectangleRoundItsText) {
     control_session::Control same = kCancelButton;
     same.text = "&OK";
     Surface focused, plain;
-    control_session::run({{kOkButton, same}, kLook, [](Session& s) { SetFocus(s[kOk]); },
+    control_session::run({{kOkButton, same},
+                          kLook,
+                          [](Session& s) { SetFocus(s[kOk]); },
                           [&](Session& s) {
                               focused = pictureOf(s, kOk);
                               plain = pictureOf(s, kCancel);
@@ -219,7 +248,8 @@ TEST(Button, ShowsNewTextAtOnce) {
 // ---------------------------------------------------------------- check boxes
 
 constexpr WORD kBox = 5;
-const control_session::Control kCheckBox{"Button", "&Wrap lines", BS_AUTOCHECKBOX, 10, 50, 150, 20, kBox};
+const control_session::Control kCheckBox{"Button", "&Wrap lines", BS_AUTOCHECKBOX, 10, 50, 150,
+                                         20,       kBox};
 const std::string kClickBox = "click LBUTTON " + at(16, 60) + "\n";
 
 struct CheckCase {
@@ -250,21 +280,46 @@ TEST_P(CheckBoxInput, ToggleWhenClicked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Button, CheckBoxInput,
-    testing::Values(
-        CheckCase{"an automatic check box toggles at each click", BS_AUTOCHECKBOX, {},
-                  kClickBox + kLook + kClickBox + kLook, {1, 0}, 2},
-        CheckCase{"clicked on its text", BS_AUTOCHECKBOX, {},
-                  "click LBUTTON " + at(120, 60) + "\n" + kLook, {1}, 1},
-        CheckCase{"with the space bar", BS_AUTOCHECKBOX,
-                  [](Session& s) { SetFocus(s[kBox]); }, "key SPACE\n" + kLook, {1}, 1},
-        CheckCase{"a press slid off", BS_AUTOCHECKBOX, {},
-                  "cursor " + at(16, 60) + "\ndown LBUTTON\ncursor " + kNowhere + "\nup LBUTTON\n" + kLook,
-                  {0}, 0},
-        CheckCase{"a plain check box leaves it to its program", BS_CHECKBOX, {},
-                  kClickBox + kLook, {0}, 1},
-        CheckCase{"an automatic three-state box: on, greyed, off", BS_AUTO3STATE, {},
-                  kClickBox + kLook + kClickBox + kLook + kClickBox + kLook, {1, 2, 0}, 3}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return control_session::testName(info.param.name); });
+    testing::Values(CheckCase{"an automatic check box toggles at each click",
+                              BS_AUTOCHECKBOX,
+                              {},
+                              kClickBox + kLook + kClickBox + kLook,
+                              {1, 0},
+                              2},
+                    CheckCase{"clicked on its text",
+                              BS_AUTOCHECKBOX,
+                              {},
+                              "click LBUTTON " + at(120, 60) + "\n" + kLook,
+                              {1},
+                              1},
+                    CheckCase{"with the space bar",
+                              BS_AUTOCHECKBOX,
+                              [](Session& s) { SetFocus(s[kBox]); },
+                              "key SPACE\n" + kLook,
+                              {1},
+                              1},
+                    CheckCase{"a press slid off",
+                              BS_AUTOCHECKBOX,
+                              {},
+                              "cursor " + at(16, 60) + "\ndown LBUTTON\ncursor " + kNowhere +
+                                  "\nup LBUTTON\n" + kLook,
+                              {0},
+                              0},
+                    CheckCase{"a plain check box leaves it to its program",
+                              BS_CHECKBOX,
+                              {},
+                              kClickBox + kLook,
+                              {0},
+                              1},
+                    CheckCase{"an automatic three-state box: on, greyed, off",
+                              BS_AUTO3STATE,
+                              {},
+                              kClickBox + kLook + kClickBox + kLook + kClickBox + kLook,
+                              {1, 2, 0},
+                              3}),
+    [](const testing::TestParamInfo<CheckCase>& info) {
+        return control_session::testName(info.param.name);
+    });
 
 // ---------------------------------------------------------------- how boxes and circles look
 
@@ -321,7 +376,8 @@ TEST_P(BoxLook, ShowsItsCheckLeftOfItsText) {
         control_session::Control box = kCheckBox;
         box.style = c.style | (textOnLeft ? BS_LEFTTEXT : 0);
         Surface picture;
-        control_session::run({{box}, kLook,
+        control_session::run({{box},
+                              kLook,
                               [&](Session& s) { SendMessage(s[kBox], BM_SETCHECK, c.check, 0); },
                               [&](Session& s) { picture = pictureOf(s, kBox); }});
         ASSERT_EQ(picture.width(), 150);
@@ -346,7 +402,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxLookCase{"three-state, greyed", BS_3STATE, 2, Mark::Greyed},
                     BoxLookCase{"radio button", BS_AUTORADIOBUTTON, BST_UNCHECKED, Mark::Circle},
                     BoxLookCase{"radio button, checked", BS_RADIOBUTTON, BST_CHECKED, Mark::Dot}),
-    [](const testing::TestParamInfo<BoxLookCase>& info) { return control_session::testName(info.param.name); });
+    [](const testing::TestParamInfo<BoxLookCase>& info) {
+        return control_session::testName(info.param.name);
+    });
 
 // ---------------------------------------------------------------- a program setting the check
 
@@ -369,15 +427,15 @@ TEST_P(SetCheck, ShowsAtOnceAndTellsNobody) {
     UINT got = 99;
     Surface picture;
     int look = 0;
-    Session session = control_session::run({{box}, kLook + kLook, {}, [&](Session& s) {
-                                                if (look++ == 0) {
-                                                    SendMessage(s[kBox], BM_SETCHECK, c.set, 0);
-                                                    return;
-                                                }
-                                                got = static_cast<UINT>(
-                                                    SendMessage(s[kBox], BM_GETCHECK, 0, 0));
-                                                picture = pictureOf(s, kBox);
-                                            }});
+    Session session =
+        control_session::run({{box}, kLook + kLook, {}, [&](Session& s) {
+                                  if (look++ == 0) {
+                                      SendMessage(s[kBox], BM_SETCHECK, c.set, 0);
+                                      return;
+                                  }
+                                  got = static_cast<UINT>(SendMessage(s[kBox], BM_GETCHECK, 0, 0));
+                                  picture = pictureOf(s, kBox);
+                              }});
     EXPECT_EQ(got, c.got);
     EXPECT_TRUE(session.commands.empty());
     expectMark(picture, 0, 4, c.mark);
@@ -385,11 +443,14 @@ TEST_P(SetCheck, ShowsAtOnceAndTellsNobody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Button, SetCheck,
-    testing::Values(SetCheckCase{"check box", BS_AUTOCHECKBOX, BST_CHECKED, BST_CHECKED, Mark::Cross},
-                    SetCheckCase{"two-state box asked to grey", BS_CHECKBOX, 2, BST_CHECKED, Mark::Cross},
-                    SetCheckCase{"three-state box greyed", BS_AUTO3STATE, 2, 2, Mark::Greyed},
-                    SetCheckCase{"radio button", BS_AUTORADIOBUTTON, BST_CHECKED, BST_CHECKED, Mark::Dot}),
-    [](const testing::TestParamInfo<SetCheckCase>& info) { return control_session::testName(info.param.name); });
+    testing::Values(
+        SetCheckCase{"check box", BS_AUTOCHECKBOX, BST_CHECKED, BST_CHECKED, Mark::Cross},
+        SetCheckCase{"two-state box asked to grey", BS_CHECKBOX, 2, BST_CHECKED, Mark::Cross},
+        SetCheckCase{"three-state box greyed", BS_AUTO3STATE, 2, 2, Mark::Greyed},
+        SetCheckCase{"radio button", BS_AUTORADIOBUTTON, BST_CHECKED, BST_CHECKED, Mark::Dot}),
+    [](const testing::TestParamInfo<SetCheckCase>& info) {
+        return control_session::testName(info.param.name);
+    });
 
 // ---------------------------------------------------------------- radio groups
 
@@ -448,12 +509,21 @@ INSTANTIATE_TEST_SUITE_P(
         RadioCase{"the last of the first group", {}, clickRadio(13), {0, 0, 1, 1, 0}, {13}},
         RadioCase{"one in the second group", {}, clickRadio(22), {1, 0, 0, 0, 1}, {22}},
         RadioCase{"the one already checked", {}, clickRadio(11), {1, 0, 0, 1, 0}, {11}},
-        RadioCase{"one after another", {}, clickRadio(13) + clickRadio(12), {0, 1, 0, 1, 0}, {13, 12}},
-        RadioCase{"the space bar", [](Session& s) { SetFocus(s[13]); }, "key SPACE\n",
-                  {0, 0, 1, 1, 0}, {13}},
-        RadioCase{"taking the focus is not a click", [](Session& s) { SetFocus(s[12]); }, "",
-                  {1, 0, 0, 1, 0}, {}}),
-    [](const testing::TestParamInfo<RadioCase>& info) { return control_session::testName(info.param.name); });
+        RadioCase{
+            "one after another", {}, clickRadio(13) + clickRadio(12), {0, 1, 0, 1, 0}, {13, 12}},
+        RadioCase{"the space bar",
+                  [](Session& s) { SetFocus(s[13]); },
+                  "key SPACE\n",
+                  {0, 0, 1, 1, 0},
+                  {13}},
+        RadioCase{"taking the focus is not a click",
+                  [](Session& s) { SetFocus(s[12]); },
+                  "",
+                  {1, 0, 0, 1, 0},
+                  {}}),
+    [](const testing::TestParamInfo<RadioCase>& info) {
+        return control_session::testName(info.param.name);
+    });
 
 // ---------------------------------------------------------------- for the dialog manager
 
@@ -474,14 +544,14 @@ TEST(Button, TellsTheDialogManagerWhatKindItIs) {
     };
     std::vector<control_session::Control> controls;
     for (size_t i = 0; i < kinds.size(); ++i)
-        controls.push_back({"Button", "x", kinds[i].style, 10, static_cast<int>(10 + 25 * i), 80, 24,
-                            static_cast<WORD>(i + 1)});
+        controls.push_back({"Button", "x", kinds[i].style, 10, static_cast<int>(10 + 25 * i), 80,
+                            24, static_cast<WORD>(i + 1)});
     std::vector<LRESULT> codes;
-    control_session::run({controls, kLook, {}, [&](Session& s) {
-                              for (size_t i = 0; i < kinds.size(); ++i)
-                                  codes.push_back(SendMessage(s[static_cast<WORD>(i + 1)],
-                                                              WM_GETDLGCODE, 0, 0));
-                          }});
+    control_session::run(
+        {controls, kLook, {}, [&](Session& s) {
+             for (size_t i = 0; i < kinds.size(); ++i)
+                 codes.push_back(SendMessage(s[static_cast<WORD>(i + 1)], WM_GETDLGCODE, 0, 0));
+         }});
     ASSERT_EQ(codes.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(codes[i], kinds[i].code) << i;
 }

@@ -36,7 +36,7 @@ inline const std::string kLook = "wait 100\n";
 struct Control {
     const char* className;
     const char* text;
-    LONG style;  // WS_CHILD | WS_VISIBLE are added
+    LONG style;               // WS_CHILD | WS_VISIBLE are added
     int x, y, width, height;  // in the window's client area
     WORD id;
 };
@@ -52,7 +52,8 @@ struct Session {
     std::vector<WORD> clicked() const {
         std::vector<WORD> ids;
         for (const auto& command : commands)
-            if (HIWORD(static_cast<DWORD>(command.lParam)) == BN_CLICKED) ids.push_back(command.wParam);
+            if (HIWORD(static_cast<DWORD>(command.lParam)) == BN_CLICKED)
+                ids.push_back(command.wParam);
         return ids;
     }
 };
@@ -61,9 +62,9 @@ using Hook = std::function<void(Session&)>;
 
 struct Options {
     std::vector<Control> controls;
-    std::string script;  // after "start"
-    Hook setUp;          // once the controls exist, before anything is painted
-    Hook look;           // at each `wait 100`
+    std::string script;      // after "start"
+    Hook setUp;              // once the controls exist, before anything is painted
+    Hook look;               // at each `wait 100`
     bool redWindow = false;  // the window paints its client area red beneath the controls
 };
 
@@ -90,11 +91,10 @@ inline Session run(const Options& options) {
         // Controls come from the program's own resources, as a dialog's do.
         HINSTANCE instance = user::find(window)->instance;
         for (const Control& c : options.controls)
-            session.controls[c.id] =
-                CreateWindow(c.className, c.text, WS_CHILD | WS_VISIBLE | c.style,
-                             static_cast<INT>(c.x), static_cast<INT>(c.y),
-                             static_cast<INT>(c.width), static_cast<INT>(c.height), window,
-                             static_cast<HMENU>(c.id), instance, nullptr);
+            session.controls[c.id] = CreateWindow(
+                c.className, c.text, WS_CHILD | WS_VISIBLE | c.style, static_cast<INT>(c.x),
+                static_cast<INT>(c.y), static_cast<INT>(c.width), static_cast<INT>(c.height),
+                window, static_cast<HMENU>(c.id), instance, nullptr);
         SetTimer(window, 1, 100, nullptr);
         test_program::state().onMessage = [&](HWND hwnd, UINT message, WPARAM,
                                               LPARAM) -> std::optional<LRESULT> {
@@ -119,8 +119,9 @@ inline Session run(const Options& options) {
         if (seen.window == session.window) session.commands.push_back(seen);
     for (const auto& seen : test_program::seenOf(WM_LBUTTONDOWN))
         if (seen.window == session.window)
-            session.windowPresses.push_back({static_cast<INT>(LOWORD(static_cast<DWORD>(seen.lParam))),
-                                             static_cast<INT>(HIWORD(static_cast<DWORD>(seen.lParam)))});
+            session.windowPresses.push_back(
+                {static_cast<INT>(LOWORD(static_cast<DWORD>(seen.lParam))),
+                 static_cast<INT>(HIWORD(static_cast<DWORD>(seen.lParam)))});
     return session;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/user/controls/button.h"
 
 #include <map>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/gdi/device_contexts.h"
@@ -97,7 +95,8 @@ std::vector<HWND> groupOf(HWND control) {
     while (first > 0 && !(styleOf(siblings[first]) & WS_GROUP)) --first;
     size_t last = at + 1;
     while (last < siblings.size() && !(styleOf(siblings[last]) & WS_GROUP)) ++last;
-    return {siblings.begin() + static_cast<long>(first), siblings.begin() + static_cast<long>(last)};
+    return {siblings.begin() + static_cast<long>(first),
+            siblings.begin() + static_cast<long>(last)};
 }
 
 // What a click does before the parent hears of it.
@@ -195,7 +194,7 @@ LRESULT setCheck(HWND button, WPARAM check) {
     LONG style = styleOf(button);
     ButtonKind kind = kindOf(style);
     if (kind != ButtonKind::CheckBox && kind != ButtonKind::RadioButton) return 0;
-    UINT wanted = check == BST_UNCHECKED ? BST_UNCHECKED
+    UINT wanted = check == BST_UNCHECKED                    ? BST_UNCHECKED
                   : check >= kGreyed && isThreeState(style) ? kGreyed
                                                             : BST_CHECKED;
     ButtonState& state = stateOf(button);

@@ -7,9 +7,9 @@ namespace user::controls {
 
 namespace {
 
-constexpr int kTextGap = 4;         // between a box and its text
-constexpr int kGroupTextLeft = 8;   // where a group box's title starts
-constexpr int kGroupTextMargin = 2; // the gap in the frame either side of the title
+constexpr int kTextGap = 4;          // between a box and its text
+constexpr int kGroupTextLeft = 8;    // where a group box's title starts
+constexpr int kGroupTextMargin = 2;  // the gap in the frame either side of the title
 
 int lineHeight() { return gdi::Font::system().metrics().height; }
 
@@ -73,8 +73,7 @@ void disc(gdi::Painter& painter, const gdi::Rect& box, double outer, double inne
         for (int x = box.left; x < box.right; ++x) {
             double dx = x + 0.5 - centreX, dy = y + 0.5 - centreY;
             double distance = dx * dx + dy * dy;
-            if (distance < outer * outer && distance >= inner * inner)
-                painter.pixel(x, y, colour);
+            if (distance < outer * outer && distance >= inner * inner) painter.pixel(x, y, colour);
         }
 }
 

@@ -47,19 +47,44 @@ void paintText(gdi::Painter& painter, const Window& window, int width) {
     bool mnemonics = !(window.style & SS_NOPREFIX);
     std::optional<int> wrapWidth;
     if (kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT) wrapWidth = width;
-    std::vector<std::string> lines;
-    if (kind == SS_SIMPLE)
-        lines.push_back(window.text);
-    else
-        lines = textLines(window.text, wrapWidth, mnemonics);
+    std::vector<std::string> lines = textLines(window.text, wrapWidth, mnemonics);
+    // A simple static shows one line and no more.
+    if (kind == SS_SIMPLE) lines.resize(1);
     gdi::Colour colour = (window.style & WS_DISABLED) ? gdi::kDarkGrey : gdi::kBlack;
     int lineHeight = gdi::Font::system().metrics().height;
     int y = 0;
     for (const std::string& line : lines) {
         int lineWidth = gdi::textWidth(line, mnemonics);
-        int x = kind == SS_CENTER ? (width - lineWidth) / 2 : kind == SS_RIGHT ? width - lineWidth : 0;
+        int x = 0;
+        if (kind == SS_CENTER) x = (width - lineWidth) / 2;
+        if (kind == SS_RIGHT) x = width - lineWidth;
         painter.text(x, y, line, colour, mnemonics);
         y += lineHeight;
+    }
+}
+
+struct Shape {
+    gdi::Colour colour;
+    bool filled;  // else a one-pixel frame, the inside left alone
+};
+
+// The rectangles and frames, in the black, grey and white of the standard scheme.
+std::optional<Shape> shapeOf(LONG kind) {
+    switch (kind) {
+        case SS_BLACKRECT:
+            return Shape{gdi::kBlack, true};
+        case SS_GRAYRECT:
+            return Shape{gdi::kDarkGrey, true};
+        case SS_WHITERECT:
+            return Shape{gdi::kWhite, true};
+        case SS_BLACKFRAME:
+            return Shape{gdi::kBlack, false};
+        case SS_GRAYFRAME:
+            return Shape{gdi::kDarkGrey, false};
+        case SS_WHITEFRAME:
+            return Shape{gdi::kWhite, false};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -72,23 +97,18 @@ void paint(HWND control) {
         RECT client;
         GetClientRect(control, &client);
         gdi::Rect all{0, 0, client.right, client.bottom};
-        // The greys and black of the standard colour scheme.
-        switch (window->style & kKindBits) {
-            case SS_BLACKRECT: painter->fillRect(all, gdi::kBlack); break;
-            case SS_GRAYRECT: painter->fillRect(all, gdi::kDarkGrey); break;
-            case SS_WHITERECT: painter->fillRect(all, gdi::kWhite); break;
-            case SS_BLACKFRAME: painter->frameRect(all, gdi::kBlack); break;
-            case SS_GRAYFRAME: painter->frameRect(all, gdi::kDarkGrey); break;
-            case SS_WHITEFRAME: painter->frameRect(all, gdi::kWhite); break;
-            case SS_ICON:
-                painter->fillRect(all, gdi::kWhite);
-                if (const res::IconImage* image = res::iconImage(icons[control]))
-                    painter->drawIcon(*image, 0, 0);
-                break;
-            default:
-                painter->fillRect(all, gdi::kWhite);
+        LONG kind = window->style & kKindBits;
+        if (auto shape = shapeOf(kind)) {
+            if (shape->filled)
+                painter->fillRect(all, shape->colour);
+            else
+                painter->frameRect(all, shape->colour);
+        } else {
+            painter->fillRect(all, gdi::kWhite);
+            if (kind != SS_ICON)
                 paintText(*painter, *window, client.right);
-                break;
+            else if (const res::IconImage* image = res::iconImage(icons[control]))
+                painter->drawIcon(*image, 0, 0);
         }
     }
     EndPaint(control, &paintStruct);

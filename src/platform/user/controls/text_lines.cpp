@@ -27,7 +27,8 @@ void wrap(std::string_view line, int width, bool mnemonics, std::vector<std::str
         fitEnd = wordEnd;
         at = wordEnd;
     }
-    lines.emplace_back(fitEnd == npos ? std::string_view{} : line.substr(lineStart, fitEnd - lineStart));
+    lines.emplace_back(fitEnd == npos ? std::string_view{}
+                                      : line.substr(lineStart, fitEnd - lineStart));
 }
 
 }  // namespace

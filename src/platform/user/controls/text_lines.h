@@ -11,7 +11,6 @@ namespace user::controls {
 
 // A word wider than `width` stays whole on a line of its own (and is cut where
 // it is drawn).  With `mnemonics`, '&' marks are not counted in the widths.
-std::vector<std::string> textLines(std::string_view text, std::optional<int> width,
-                                   bool mnemonics);
+std::vector<std::string> textLines(std::string_view text, std::optional<int> width, bool mnemonics);
 
 }  // namespace user::controls
