@@ -1,5 +1,7 @@
 #include "platform/user/controls/control_classes.h"
 
+#include "platform/user/controls/button.h"
+#include "platform/user/controls/static_control.h"
 #include "platform/user/controls/edit.h"
 #include "platform/user/windows.h"
 
@@ -15,6 +17,8 @@ struct ControlClass {
 
 // Each control's window procedure, by class name.
 constexpr ControlClass kControlClasses[] = {
+    {"Button", buttonProc, 0},
+    {"Static", staticProc, 0},
     {"Edit", editProc, CS_DBLCLKS},
 };
 
