@@ -1,5 +1,6 @@
 #include "platform/user/controls/control_classes.h"
 
+#include "platform/user/controls/list_box.h"
 #include "platform/user/windows.h"
 
 namespace user::controls {
@@ -14,7 +15,7 @@ struct ControlClass {
 
 // Each control's window procedure, by class name.
 constexpr ControlClass kControlClasses[] = {
-    {"", nullptr, 0},  // placeholder until the first control arrives
+    {"ListBox", listBoxProc, CS_DBLCLKS},
 };
 
 }  // namespace
