@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ ListBoxView viewOf(HWND window, ListBox& box) {
         box.scrolledX = std::clamp(box.scrolledX, 0, before.highestScrolledX());
     }
     return ListBoxView(area, box.model, lookOf(window, box));
+}
+
+// A copy: the view it comes from lasts no longer than the call.
+std::optional<ScrollBar> barOf(HWND window, ListBox& box, Orientation orientation) {
+    return viewOf(window, box).bar(orientation);
 }
 
 POINT cursorInClient(HWND window) {
@@ -263,12 +269,12 @@ void mouseMove(HWND window, ListBox& box, int x, int y) {
             dragSelection(window, box, y);
             break;
         case Drag::Thumb:
-            if (const auto& bar = viewOf(window, box).bar(box.bar))
+            if (auto bar = barOf(window, box, box.bar))
                 scrollToThumb(window, box.bar, SB_THUMBTRACK,
                               bar->positionForThumbAt(bar->along(x, y) - box.grab));
             break;
         case Drag::Arrow: {
-            const auto& bar = viewOf(window, box).bar(box.bar);
+            std::optional<ScrollBar> bar = barOf(window, box, box.bar);
             bool over = bar && bar->hitTest(x, y) == box.part;
             if (over != box.overPart) redraw(window);
             box.overPart = over;
@@ -281,7 +287,7 @@ void mouseMove(HWND window, ListBox& box, int x, int y) {
 
 void buttonUp(HWND window, ListBox& box) {
     if (box.drag == Drag::Thumb) {
-        if (const auto& bar = viewOf(window, box).bar(box.bar))
+        if (auto bar = barOf(window, box, box.bar))
             scrollToThumb(window, box.bar, SB_THUMBPOSITION, bar->position());
     }
     endDrag(window, box);
@@ -291,12 +297,12 @@ void repeat(HWND window, ListBox& box) {
     SetTimer(window, kRepeatTimer, kNextRepeat, nullptr);
     POINT at = cursorInClient(window);
     if (box.drag == Drag::Selecting) {
-        const gdi::Rect& list = viewOf(window, box).list();
+        gdi::Rect list = viewOf(window, box).list();
         if (at.y < list.top || at.y >= list.bottom) dragSelection(window, box, at.y);
         return;
     }
     if (box.drag != Drag::Arrow) return;
-    const auto& bar = viewOf(window, box).bar(box.bar);
+    std::optional<ScrollBar> bar = barOf(window, box, box.bar);
     // A held page area stops once the thumb has come to the cursor.
     if (bar && bar->hitTest(at.x, at.y) == box.part) scrollBy(window, box.bar, box.part);
 }
