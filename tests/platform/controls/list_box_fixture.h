@@ -32,6 +32,11 @@ inline std::string at(int x, int y) {
 // The middle of the row'th line shown in a bordered list.
 inline std::string onRow(int row) { return at(40, 1 + row * kLineHeight + kLineHeight / 2); }
 
+struct Size {
+    int width = kWidth;
+    int height = kHeight;
+};
+
 struct Ending {
     LRESULT selection = LB_ERR;
     LRESULT top = LB_ERR;
@@ -41,16 +46,16 @@ struct Ending {
 };
 
 // Runs "start" and `script` with the list made (style beyond WS_CHILD |
-// WS_VISIBLE), filled with `lines`, and `prepare` run on it; the ending is
-// taken as the session closes the program.
+// WS_VISIBLE, 120 x 82 unless told), filled with `lines`, and `prepare` run on
+// it; the ending is taken as the session closes the program.
 inline Ending runList(LONG style, const std::vector<std::string>& lines, const std::string& script,
-                      const std::function<void(HWND)>& prepare = {}) {
+                      const std::function<void(HWND)>& prepare = {}, Size size = {}) {
     testing_support::TemporaryDirectory windows;
     Ending ending;
     test_program::run("start\n" + script, windows.path(), [&](HWND parent) {
         SetWindowPos(parent, 0, 100, 100, 300, 240, SWP_NOZORDER);
-        HWND list = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | style, kLeft, kTop, kWidth,
-                                 kHeight, parent, kListId, 0, nullptr);
+        HWND list = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | style, kLeft, kTop,
+                                 size.width, size.height, parent, kListId, 0, nullptr);
         ASSERT_NE(list, 0);
         for (const std::string& line : lines)
             SendMessage(list, LB_ADDSTRING, 0, FarPointer(line.c_str()));
@@ -81,6 +86,20 @@ inline Ending runList(LONG style, const std::vector<std::string>& lines, const s
 inline void withList(LONG style, const std::vector<std::string>& lines,
                      const std::function<void(HWND)>& use) {
     runList(style, lines, "", use);
+}
+
+// ------------------------------------------------------------ reading pictures
+
+inline int countOf(const gdi::Surface& picture, gdi::Colour colour, const gdi::Rect& area) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) n += picture.at(x, y) == colour;
+    return n;
+}
+
+// Where a line's band is in a bordered list, `row` lines from the top of the view.
+inline gdi::Rect band(int row, int right) {
+    return {1, 1 + row * kLineHeight, right, 1 + (row + 1) * kLineHeight};
 }
 
 }  // namespace list_box_fixture

@@ -36,6 +36,8 @@ struct MessageCase {
     std::vector<std::string> after;
 };
 
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
+
 class ListBoxMessages : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(ListBoxMessages, AnswerAndLines) {
@@ -229,6 +231,8 @@ struct PersonCase {
     std::vector<UINT> codes;  // {kUncounted} when too many to list
     std::function<void(HWND)> prepare = {};
 };
+
+void PrintTo(const PersonCase& c, std::ostream* out) { *out << c.name; }
 
 class ListBoxPerson : public testing::TestWithParam<PersonCase> {};
 
