@@ -69,9 +69,11 @@ TEST(ListBoxLook, TheFocusRectangleShowsInAListWithNothingSelected) {
     gdi::Rect first = band(0, kLinesRight);
     EXPECT_EQ(ending.picture.at(1, first.top), gdi::kBlack);
     EXPECT_EQ(ending.picture.at(2, first.top), gdi::kWhite);
-    EXPECT_EQ(ending.picture.at(kLinesRight - 1, first.top + 4) == gdi::kBlack ||
-                  ending.picture.at(kLinesRight - 1, first.top + 5) == gdi::kBlack,
-              true);
+    // Its right side, dotted: every other pixel, and the corner where the bottom meets it.
+    int dots = countOf(ending.picture, gdi::kBlack,
+                       {kLinesRight - 1, first.top, kLinesRight, first.bottom});
+    EXPECT_GE(dots, kLineHeight / 2);
+    EXPECT_LE(dots, kLineHeight / 2 + 1);
     EXPECT_EQ(countOf(ending.picture, kNavy, {0, 0, kWidth, kHeight}), 0);
 }
 
