@@ -82,7 +82,10 @@ inline Outcome run(const std::string& script, const std::string& windowsDirector
     std::ostringstream journal;
     headless::SessionOptions options;
     options.windowsDirectory = windowsDirectory;
-    headless::Session session(headless::parseScript(script), options, image, journal);
+    headless::Script parsed = headless::parseScript(script);
+    for (const auto& error : parsed.errors)
+        ADD_FAILURE() << "script line " << error.lineNumber << ": " << error.message;
+    headless::Session session(std::move(parsed), options, image, journal);
     EXPECT_TRUE(session.run());
     state().onCreate = nullptr;
     state().onMessage = nullptr;

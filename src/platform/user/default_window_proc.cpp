@@ -110,6 +110,8 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == HTCAPTION && user::isMinimized(*window))
                 user::trackIconPress(handle, {static_cast<INT>(LOWORD(static_cast<DWORD>(lParam))),
                                               static_cast<INT>(HIWORD(static_cast<DWORD>(lParam)))});
+            else if (wParam == HTCAPTION)
+                user::dragByCaption(handle, pointOf(lParam));
             else if (wParam == HTSYSMENU)
                 openSystemMenuBelowBox(handle);
             else if (wParam == HTMENU)

@@ -158,6 +158,17 @@ void trackIconPress(HWND handle, POINT pressedAt) {
         openSystemMenu(handle);
 }
 
+void dragByCaption(HWND handle, POINT pressedAt) {
+    activate(handle);
+    if (!find(handle)) return;
+    MoveTracker tracker(handle, pressedAt, MoveTracker::Mode::Press);
+    if (!input::runCaptured(tracker)) {
+        if (find(handle)) tracker.cancel();
+        return;
+    }
+    if (tracker.moved()) notifyMoved(handle);
+}
+
 void moveWithMouse(HWND handle) {
     const Window* window = find(handle);
     if (!window || handle == desktop() || (window->style & WS_CHILD)) return;

@@ -15,4 +15,8 @@ void trackIconPress(HWND window, POINT pressedAt);
 // down (or Enter); Escape puts it back where it was.
 void moveWithMouse(HWND window);
 
+// The left button went down on an open window's caption: the window follows the
+// cursor until the button comes up (Escape puts it back).
+void dragByCaption(HWND window, POINT pressedAt);
+
 }  // namespace user

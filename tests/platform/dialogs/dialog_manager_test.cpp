@@ -152,6 +152,14 @@ TEST(DialogManager, OpensInDialogUnitsWithItsOwnerDisabledMeanwhile) {
     EXPECT_EQ(record().initialFocusId, 10);
 }
 
+TEST(DialogManager, DraggedByItsCaption) {
+    // The dialog opens at 121,143; its caption is the 19 pixels under its top edge.
+    run("cursor 200 152\ndown LBUTTON\ncursor 230 172\ncursor 260 200\nup LBUTTON\ndlg-click 2\n");
+    EXPECT_EQ(record().windowAtPress.left - record().window.left, 60);
+    EXPECT_EQ(record().windowAtPress.top - record().window.top, 48);
+    EXPECT_EQ(record().result, IDCANCEL);
+}
+
 struct IntCase {
     const char* text;
     BOOL isSigned;

@@ -27,7 +27,8 @@ struct Record {
     BOOL ownerEnabledAfter = FALSE;
     INT initialFocusId = 0;  // the control offered the focus with WM_INITDIALOG
     RECT client{};       // the dialog's client area
-    RECT window{};       // the dialog on the screen
+    RECT window{};       // the dialog on the screen, as it opened
+    RECT windowAtPress{};  // and as the last button was pressed
     RECT firstField{};   // control 10 in the dialog's client area
 };
 
@@ -61,7 +62,10 @@ inline BOOL dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
             auto control = static_cast<HWND>(LOWORD(static_cast<DWORD>(lParam)));
             auto code = static_cast<UINT>(HIWORD(static_cast<DWORD>(lParam)));
             record().commands.push_back({wParam, control, code});
-            if (code == BN_CLICKED) record().ownerEnabledDuring = IsWindowEnabled(GetParent(dialog));
+            if (code == BN_CLICKED) {
+                record().ownerEnabledDuring = IsWindowEnabled(GetParent(dialog));
+                GetWindowRect(dialog, &record().windowAtPress);
+            }
             if (endsDialog(wParam) && code == BN_CLICKED) EndDialog(dialog, static_cast<INT>(wParam));
             return TRUE;
         }
