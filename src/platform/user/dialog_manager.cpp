@@ -178,8 +178,7 @@ INT run(const res::DialogTemplate& dialogTemplate, HINSTANCE instance, HWND owne
     return finish(open.result);
 }
 
-void focusControl(OpenDialog& dialog, HWND control) {
-    if (!control) return;
+void showDefaultFor(OpenDialog& dialog, HWND control) {
     UINT code = static_cast<UINT>(SendMessage(control, WM_GETDLGCODE, 0, 0));
     bool isPushButton = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
     // Only one push button looks like the default: the focused one, or the template's.
@@ -191,8 +190,22 @@ void focusControl(OpenDialog& dialog, HWND control) {
         else if (childCode & DLGC_UNDEFPUSHBUTTON && child == newDefault)
             SendMessage(child, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     }
+}
+
+void focusControl(OpenDialog& dialog, HWND control) {
+    if (!control) return;
+    showDefaultFor(dialog, control);
     SetFocus(control);
     dialog.savedFocus = control;
+}
+
+void focusMoved(HWND focus) {
+    // The dialog's own control that holds the focus (a combo box for its field).
+    for (const Window* window = find(focus); window && isChild(*window); window = find(window->parent))
+        if (OpenDialog* dialog = findOpen(window->parent)) {
+            showDefaultFor(*dialog, window->handle);
+            return;
+        }
 }
 
 }  // namespace user::dialogs

@@ -51,5 +51,8 @@ LRESULT dialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 // taking it becomes the default, and the template's default comes back when
 // the focus moves on to a control that is no push button.
 void focusControl(OpenDialog& dialog, HWND control);
+// However the focus came to a dialog's control (a click, say), the default
+// push button's look follows it.
+void focusMoved(HWND control);
 
 }  // namespace user::dialogs

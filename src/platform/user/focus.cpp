@@ -1,5 +1,6 @@
 #include "platform/user/focus.h"
 
+#include "platform/user/dialog_manager.h"
 #include "platform/user/placement.h"
 #include "platform/user/windows.h"
 
@@ -16,6 +17,7 @@ void moveFocus(HWND to) {
     if (from && find(from)) SendMessage(from, WM_KILLFOCUS, to, 0);
     // The killed window may have moved the focus on already.
     if (to && focused == to && find(to)) SendMessage(to, WM_SETFOCUS, from, 0);
+    if (to && focused == to) dialogs::focusMoved(to);
 }
 
 }  // namespace

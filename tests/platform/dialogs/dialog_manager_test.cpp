@@ -152,6 +152,16 @@ TEST(DialogManager, OpensInDialogUnitsWithItsOwnerDisabledMeanwhile) {
     EXPECT_EQ(record().initialFocusId, 10);
 }
 
+TEST(DialogManager, ThePushButtonWithTheFocusLooksLikeTheDefault) {
+    using Kinds = std::vector<LONG>;
+    run("dlg-click 16\n");  // a click gives the button the focus before it clicks
+    EXPECT_EQ(record().buttonKinds, (Kinds{BS_PUSHBUTTON, BS_PUSHBUTTON, BS_DEFPUSHBUTTON}));
+    // With the focus back in the field, the template's default is the default again.
+    run("key TAB\ndown SHIFT\nkey TAB\nup SHIFT\nkey RETURN\n");
+    EXPECT_EQ(record().buttonKinds, (Kinds{BS_DEFPUSHBUTTON, BS_PUSHBUTTON, BS_PUSHBUTTON}));
+    EXPECT_EQ(record().result, IDOK);
+}
+
 TEST(DialogManager, DraggedByItsCaption) {
     // The dialog opens at 121,143; its caption is the 19 pixels under its top edge.
     run("cursor 200 152\ndown LBUTTON\ncursor 230 172\ncursor 260 200\nup LBUTTON\ndlg-click 2\n");

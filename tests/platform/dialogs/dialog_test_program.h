@@ -29,6 +29,7 @@ struct Record {
     RECT client{};       // the dialog's client area
     RECT window{};       // the dialog on the screen, as it opened
     RECT windowAtPress{};  // and as the last button was pressed
+    std::vector<LONG> buttonKinds;  // of OK, Cancel and Apply then (BS_PUSHBUTTON, BS_DEFPUSHBUTTON)
     RECT firstField{};   // control 10 in the dialog's client area
 };
 
@@ -65,6 +66,9 @@ inline BOOL dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
             if (code == BN_CLICKED) {
                 record().ownerEnabledDuring = IsWindowEnabled(GetParent(dialog));
                 GetWindowRect(dialog, &record().windowAtPress);
+                record().buttonKinds.clear();
+                for (INT id : {IDOK, IDCANCEL, INT{16}})
+                    record().buttonKinds.push_back(GetWindowLong(GetDlgItem(dialog, id), GWL_STYLE) & 0x0F);
             }
             if (endsDialog(wParam) && code == BN_CLICKED) EndDialog(dialog, static_cast<INT>(wParam));
             return TRUE;
