@@ -755,6 +755,10 @@ BOOL DestroyMenu(HMENU menu);
 HMENU GetSystemMenu(HWND window, BOOL revert);
 HMENU LoadMenu(HINSTANCE instance, LPCSTR menuName);
 BOOL IsMenu(HMENU menu);
+// A window's menu bar (0: none); the window owns the menu and destroys it with itself.
+BOOL SetMenu(HWND window, HMENU menu);
+HMENU GetMenu(HWND window);
+void DrawMenuBar(HWND window);
 INT GetMenuItemCount(HMENU menu);
 // Tracks the pop-up until the user chooses or cancels; the choice reaches the
 // owner afterwards as WM_COMMAND (WM_SYSCOMMAND for a system menu).

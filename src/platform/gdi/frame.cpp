@@ -4,6 +4,8 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/objects.h"
+#include "platform/user/menu_bar.h"
+#include "platform/user/menus.h"
 
 namespace gdi {
 
@@ -36,13 +38,38 @@ void drawSizeButton(Painter& painter, const Rect& box, bool up) {
     }
 }
 
+int menuBarOf(const user::Window& w) {
+    return !user::isChild(w) && w.menuBar ? user::menu_bar::kHeight : 0;
+}
+
+// The menu bar: white, the titles in black with their mnemonics, the one
+// dropped down in the highlight colour, a black line below.
+void drawMenuBar(Painter& painter, const user::Window& window, const Rect& bar) {
+    painter.fillRect(bar, kWhite);
+    painter.fillRect({bar.left, bar.bottom - 1, bar.right, bar.bottom}, kBlack);
+    const user::menus::Menu* menu = user::menus::find(window.menuBar);
+    if (!menu) return;
+    auto dropped = user::menu_bar::openTitleOf(window.handle);
+    Painter inside = painter.within(bar);
+    for (const auto& title : user::menu_bar::layOut(window.menuBar, bar.width())) {
+        Rect box = title.box.movedBy(bar.left, bar.top);
+        const auto& item = menu->items[title.index];
+        bool highlighted = dropped && *dropped == title.index;
+        if (highlighted) inside.fillRect(box, systemColour(COLOR_HIGHLIGHT));
+        Colour ink = !item.isEnabled() ? kDarkGrey : highlighted ? kWhite : kBlack;
+        int textY = box.top + (box.height() - Font::system().metrics().height) / 2;
+        inside.text(box.left + 8, textY, item.text, ink, true);
+    }
+}
+
 }  // namespace
 
 Rect clientArea(const user::Window& window) {
     int width = window.normal.right - window.normal.left;
     int height = window.normal.bottom - window.normal.top;
     int border = borderOf(window);
-    Rect client{border, border + captionOf(window), width - border, height - border};
+    Rect client{border, border + captionOf(window) + menuBarOf(window), width - border,
+                height - border};
     if (client.empty()) return {border, border, border, border};
     return client;
 }
@@ -58,6 +85,11 @@ void drawFrame(Painter& painter, const user::Window& window, int x, int y, bool 
         for (int i = 1; i < kThickFrame - 1; ++i)
             painter.frameRect({outer.left + i, outer.top + i, outer.right - i, outer.bottom - i}, grey);
         painter.frameRect({outer.left + 3, outer.top + 3, outer.right - 3, outer.bottom - 3}, kBlack);
+    }
+    if (menuBarOf(window)) {
+        int top = outer.top + border + captionOf(window);
+        drawMenuBar(painter, window,
+                    {outer.left + border, top, outer.right - border, top + menuBarOf(window)});
     }
     if (!captionOf(window)) return;
     Rect bar{outer.left + border, outer.top + border, outer.right - border,

@@ -1,8 +1,10 @@
 // What a window does with a message its own procedure leaves alone.
 #include <cstring>
+#include <utility>
 
 #include "platform/gdi/frame.h"
 #include "platform/user/desktop_commands.h"
+#include "platform/user/menu_bar.h"
 #include "platform/user/menus.h"
 #include "platform/user/window_moving.h"
 #include "platform/user/windows.h"
@@ -23,11 +25,18 @@ LRESULT hitTest(HWND handle, LPARAM screenPoint) {
     RECT client = user::clientRect(handle);
     int cx = x - origin.x, cy = y - origin.y;
     if (cx >= 0 && cy >= 0 && cx < client.right && cy < client.bottom) return HTCLIENT;
+    if (window->menuBar && !user::isChild(*window) && cy < 0 && cy >= -user::menu_bar::kHeight)
+        return HTMENU;
     if ((window->style & WS_CAPTION) != WS_CAPTION || user::isChild(*window) || cy >= 0)
         return HTBORDER;
     // Above the client area is the caption, its system-menu box at the left.
     bool onMenuBox = (window->style & WS_SYSMENU) && cx < gdi::kSystemMenuBoxWidth;
     return onMenuBox ? HTSYSMENU : HTCAPTION;
+}
+
+POINT pointOf(LPARAM lParam) {
+    return {static_cast<INT>(LOWORD(static_cast<DWORD>(lParam))),
+            static_cast<INT>(HIWORD(static_cast<DWORD>(lParam)))};
 }
 
 // The system menu drops down from the box at the caption's left end.
@@ -94,6 +103,7 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
             return systemCommand(handle, wParam);
         case WM_NCDESTROY:
             user::menus::releaseSystemMenu(handle);
+            if (window->menuBar) DestroyMenu(std::exchange(window->menuBar, 0));
             return 0;
         case WM_NCLBUTTONDOWN:
             // An icon is dragged with the mouse, or clicked for its system menu.
@@ -102,6 +112,9 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
                                               static_cast<INT>(HIWORD(static_cast<DWORD>(lParam)))});
             else if (wParam == HTSYSMENU)
                 openSystemMenuBelowBox(handle);
+            else if (wParam == HTMENU)
+                if (auto title = user::menu_bar::titleAt(handle, pointOf(lParam)))
+                    user::menu_bar::openTitle(handle, *title);
             return 0;
         case WM_NCLBUTTONDBLCLK:
             if (wParam == HTCAPTION && user::isMinimized(*window))

@@ -5,6 +5,7 @@
 
 #include "platform/user/dialog_manager.h"
 #include "platform/user/input.h"
+#include "platform/user/menu_bar.h"
 #include "platform/user/windows.h"
 
 namespace {
@@ -202,7 +203,13 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
         }
         case WM_SYSKEYDOWN: {
             char character = characterOfKey(msg->wParam);
-            return character && mnemonic(*open, character) ? TRUE : FALSE;
+            if (!character) return FALSE;
+            if (mnemonic(*open, character)) return TRUE;
+            // Alt and a title's letter drops down that menu of the dialog's bar.
+            auto title = user::menu_bar::titleForKey(dialog, character);
+            if (!title) return FALSE;
+            user::menu_bar::openTitle(dialog, *title);
+            return TRUE;
         }
         default:
             return FALSE;

@@ -47,9 +47,10 @@ POINT placeDialog(const res::DialogTemplate& dialogTemplate, HWND owner, int wid
 }
 
 // The frame around a client area of the given size, for a window of this style.
-std::pair<int, int> outerSize(LONG style, int clientWidth, int clientHeight) {
+std::pair<int, int> outerSize(LONG style, bool hasMenuBar, int clientWidth, int clientHeight) {
     Window probe;
     probe.style = style;
+    probe.menuBar = hasMenuBar ? 1 : 0;
     probe.normal = {0, 0, 1000, 1000};
     gdi::Rect client = gdi::clientArea(probe);
     return {clientWidth + 1000 - client.width(), clientHeight + 1000 - client.height()};
@@ -58,15 +59,24 @@ std::pair<int, int> outerSize(LONG style, int clientWidth, int clientHeight) {
 HWND createDialogWindow(const res::DialogTemplate& dialogTemplate, HINSTANCE instance, HWND owner) {
     registerDialogClass();
     LONG style = static_cast<LONG>(dialogTemplate.style) & ~(WS_VISIBLE | WS_CHILD);
+    HMENU menu = 0;
     if (dialogTemplate.menu) {
-        // The menu bar arrives with the window; until then the template's menu is not shown.
+        std::string name = dialogTemplate.menu->isNumber ? "" : dialogTemplate.menu->text;
+        menu = LoadMenu(instance, dialogTemplate.menu->isNumber
+                                      ? MAKEINTRESOURCE(dialogTemplate.menu->number)
+                                      : name.c_str());
     }
-    auto [width, height] = outerSize(style, unitsToPixelsX(dialogTemplate.cx),
+    auto [width, height] = outerSize(style, menu != 0, unitsToPixelsX(dialogTemplate.cx),
                                      unitsToPixelsY(dialogTemplate.cy));
     POINT at = placeDialog(dialogTemplate, owner, width, height);
-    return CreateWindow(kDialogClass, dialogTemplate.caption.c_str(), style, at.x, at.y,
-                        static_cast<INT>(width), static_cast<INT>(height), owner, 0, instance,
-                        nullptr);
+    HWND dialog = CreateWindow(kDialogClass, dialogTemplate.caption.c_str(), style, at.x, at.y,
+                               static_cast<INT>(width), static_cast<INT>(height), owner, 0,
+                               instance, nullptr);
+    if (dialog && menu)
+        SetMenu(dialog, menu);
+    else if (menu)
+        DestroyMenu(menu);
+    return dialog;
 }
 
 bool createControls(const res::DialogTemplate& dialogTemplate, HINSTANCE instance, HWND dialog,

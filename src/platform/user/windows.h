@@ -31,6 +31,7 @@ struct Window {
     DWORD exStyle = 0;
     HWND parent = 0;      // a child's parent, or a pop-up's owner
     WORD id = 0;          // a child's control id
+    HMENU menuBar = 0;    // a top-level window's menu bar, or 0
     uint32_t created = 0; // creation order: among siblings the first made is on top
     HINSTANCE instance = 0;
     RECT normal{};       // where the window is when it is neither minimized nor maximized

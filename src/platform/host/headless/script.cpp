@@ -125,6 +125,44 @@ Result parseClick(std::string_view verb, const std::vector<std::string_view>& ar
     return click;
 }
 
+// The dialog commands: "dlg-click ID", "dlg-text ID TEXT" and the rest.
+Result parseDialogCommand(std::string_view verb, const std::vector<std::string_view>& args,
+                          std::string_view rest) {
+    if (verb == "dlg-dump") {
+        if (!args.empty()) return std::string("dlg-dump takes nothing");
+        return DialogDumpCommand{};
+    }
+    if (args.empty()) return std::string(verb) + " takes a control id";
+    auto id = parseInRange(args[0], -32768, 65535);
+    if (!id) return "bad control id '" + std::string(args[0]) + "'";
+    if (verb == "dlg-click") {
+        if (args.size() != 1) return std::string("dlg-click takes ID");
+        return DialogClickCommand{*id};
+    }
+    if (verb == "dlg-text") {
+        // The text is the rest of the line after the id, as typed.
+        std::string_view text = trim(rest.substr(rest.find(args[0]) + args[0].size()));
+        return DialogTextCommand{*id, std::string(text)};
+    }
+    if (verb == "dlg-select") {
+        auto index = args.size() == 2 ? parseInRange(args[1], -1, 32767) : std::nullopt;
+        if (!index) return std::string("dlg-select takes ID INDEX");
+        return DialogSelectCommand{*id, *index};
+    }
+    if (verb == "dlg-check") {
+        auto checked = args.size() == 2 ? parseInRange(args[1], 0, 1) : std::nullopt;
+        if (!checked) return std::string("dlg-check takes ID 0|1");
+        return DialogCheckCommand{*id, *checked == 1};
+    }
+    if (verb == "dlg-sel") {
+        auto start = args.size() == 3 ? parseInRange(args[1], -1, 32767) : std::nullopt;
+        auto end = args.size() == 3 ? parseInRange(args[2], -1, 32767) : std::nullopt;
+        if (!start || !end) return std::string("dlg-sel takes ID START END");
+        return DialogSelectionCommand{*id, *start, *end};
+    }
+    return "unknown command '" + std::string(verb) + "'";
+}
+
 Result parseCommand(std::string_view line) {
     auto all = words(line);
     std::string verb(all.front());
@@ -203,6 +241,7 @@ Result parseCommand(std::string_view line) {
         }
         return screenshot;
     }
+    if (verb.rfind("dlg-", 0) == 0) return parseDialogCommand(verb, args, rest);
     return "unknown command '" + verb + "'";
 }
 

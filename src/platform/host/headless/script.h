@@ -39,10 +39,20 @@ struct DropCommand {
     std::vector<std::string> files;
 };
 
+// Working the innermost open dialog: its control of id `id`.
+struct DialogClickCommand { int id; };
+struct DialogTextCommand { int id; std::string text; };
+struct DialogSelectCommand { int id; int index; };
+struct DialogCheckCommand { int id; bool checked; };
+struct DialogSelectionCommand { int id; int start, end; };
+struct DialogDumpCommand {};
+
 using Command = std::variant<StartCommand, TaskCommand, WaitCommand, CursorCommand, DownCommand,
                              UpCommand, KeyCommand, ClickCommand, AnswerCommand, SysCommand,
                              CloseCommand, ProgramCommand, ChooseCommand, DismissCommand,
-                             DropCommand, ScreenshotCommand>;
+                             DropCommand, ScreenshotCommand, DialogClickCommand, DialogTextCommand,
+                             DialogSelectCommand, DialogCheckCommand, DialogSelectionCommand,
+                             DialogDumpCommand>;
 
 struct ScriptLine {
     int lineNumber;

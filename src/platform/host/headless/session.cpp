@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/gdi/menu_painter.h"
+#include "platform/host/headless/dialog_driver.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/directories.h"
@@ -182,6 +183,19 @@ void Session::execute(const Command& command) {
                 shell::dropFiles({static_cast<INT>(c.x), static_cast<INT>(c.y)}, c.files);
             } else if constexpr (std::is_same_v<T, ScreenshotCommand>) {
                 screenshot(c);
+            } else if constexpr (std::is_same_v<T, DialogClickCommand>) {
+                dialogClick(c.id);
+            } else if constexpr (std::is_same_v<T, DialogTextCommand>) {
+                dialogText(c.id, c.text);
+            } else if constexpr (std::is_same_v<T, DialogSelectCommand>) {
+                dialogSelect(c.id, c.index);
+            } else if constexpr (std::is_same_v<T, DialogCheckCommand>) {
+                dialogCheck(c.id, c.checked);
+            } else if constexpr (std::is_same_v<T, DialogSelectionCommand>) {
+                dialogSelection(c.id, c.start, c.end);
+            } else if constexpr (std::is_same_v<T, DialogDumpCommand>) {
+                host::JournalEntry entry("dialog-state");
+                if (dialogState(entry)) journal(entry);
             }
         },
         command);
