@@ -772,6 +772,14 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR iconName);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR cursorName);
 
 HWND GetParent(HWND window);
+constexpr UINT GW_HWNDFIRST = 0;
+constexpr UINT GW_HWNDLAST = 1;
+constexpr UINT GW_HWNDNEXT = 2;
+constexpr UINT GW_HWNDPREV = 3;
+constexpr UINT GW_OWNER = 4;
+constexpr UINT GW_CHILD = 5;
+// A window's relatives: its first child (the topmost), its siblings in order, its owner.
+HWND GetWindow(HWND window, UINT relation);
 BOOL IsChild(HWND parent, HWND window);
 INT GetDlgCtrlID(HWND window);
 LONG GetWindowLong(HWND window, INT index);

@@ -29,6 +29,10 @@ void Host::endSession(uint32_t) {}
 
 bool Host::sessionEnded() const { return false; }
 
+std::string Host::clipboardText() { return clipboard_; }
+
+void Host::setClipboardText(const std::string& text) { clipboard_ = text; }
+
 Host& current() {
     if (!installedHost) std::abort();
     return *installedHost;

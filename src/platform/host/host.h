@@ -79,6 +79,14 @@ public:
     // code (0, or restart or reboot).  From then on wait() returns false.
     virtual void endSession(uint32_t code);
     virtual bool sessionEnded() const;
+
+    // The text on the clipboard that every program shares (CF_TEXT), as 8-bit
+    // bytes; "" when there is none.  The default is a clipboard no one else sees.
+    virtual std::string clipboardText();
+    virtual void setClipboardText(const std::string& text);
+
+private:
+    std::string clipboard_;
 };
 
 // The host the platform runs on.  Exactly one is installed while a session runs.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/host/host.h"
+#include "platform/kernel/global_memory.h"
 #include "platform/kernel/modules.h"
 #include "platform/profile/profile.h"
 
@@ -64,6 +65,7 @@ void journal(const host::JournalEntry& entry) {
 
 void endTask(HTASK handle) {
     if (taskEndHandler) taskEndHandler(handle);
+    freeGlobalMemoryOf(handle);
     tasks.erase(handle);
 }
 

@@ -149,11 +149,16 @@ void sendMouse(INT button, bool pressed) {
     }
 }
 
-void sendKey(INT key, bool pressed) {
-    // Keys go to the focus inside the active window; with none (an icon), to the window.
+// Keys go to the focus inside the active window; with none (an icon), to the window.
+HWND keyboardTarget() {
     HWND target = GetActiveWindow();
     HWND focus = GetFocus();
     if (focus && topLevelOf(focus) == target) target = focus;
+    return target;
+}
+
+void sendKey(INT key, bool pressed) {
+    HWND target = keyboardTarget();
     if (!target) return;
     bool system = key == VK_MENU || (keys[VK_MENU].down && !keys[VK_CONTROL].down);
     UINT message = pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
@@ -209,6 +214,13 @@ void release(INT virtualKey) {
         sendMouse(virtualKey, false);
     else
         sendKey(virtualKey, false);
+}
+
+void typeCharacter(char character) {
+    HWND target = keyboardTarget();
+    if (!target) return;
+    // Repeat count 1, as one key press gives.
+    postInput(target, WM_CHAR, static_cast<unsigned char>(character), 1);
 }
 
 POINT cursor() { return cursorPosition; }

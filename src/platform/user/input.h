@@ -16,6 +16,10 @@ void release(INT virtualKey);
 POINT cursor();
 bool isDown(INT virtualKey);
 
+// A character typed as it reaches a program after its keys were translated: a
+// WM_CHAR to the window that has the keyboard.
+void typeCharacter(char character);
+
 // The character a key gives with the current Shift state, or 0.
 char characterForKey(INT virtualKey);
 

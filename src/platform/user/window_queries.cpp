@@ -1,10 +1,32 @@
 // What a program asks of a window and its family, and the window's enabled state.
+#include <algorithm>
+
 #include "platform/user/focus.h"
 #include "platform/user/windows.h"
 
 HWND GetParent(HWND handle) {
     const user::Window* window = user::find(handle);
     return window ? window->parent : 0;
+}
+
+HWND GetWindow(HWND handle, UINT relation) {
+    const user::Window* window = user::find(handle);
+    if (!window) return 0;
+    if (relation == GW_CHILD) {
+        auto children = user::childrenOf(handle);
+        return children.empty() ? 0 : children.front();
+    }
+    if (relation == GW_OWNER) return user::isChild(*window) ? 0 : window->parent;
+    if (!user::isChild(*window)) return 0;
+    auto siblings = user::childrenOf(window->parent);
+    auto at = std::find(siblings.begin(), siblings.end(), handle);
+    switch (relation) {
+        case GW_HWNDFIRST: return siblings.front();
+        case GW_HWNDLAST: return siblings.back();
+        case GW_HWNDNEXT: return at + 1 < siblings.end() ? *(at + 1) : 0;
+        case GW_HWNDPREV: return at > siblings.begin() ? *(at - 1) : 0;
+        default: return 0;
+    }
 }
 
 BOOL IsChild(HWND parent, HWND handle) {

@@ -228,6 +228,11 @@ Result parseCommand(std::string_view line) {
         for (size_t i = 2; i < args.size(); ++i) drop.files.emplace_back(args[i]);
         return drop;
     }
+    if (verb == "type") {
+        if (rest.empty()) return std::string("type takes the text to type");
+        return TypeCommand{std::string(rest)};
+    }
+    if (verb == "clipboard") return ClipboardCommand{std::string(rest)};
     if (verb == "screenshot") {
         if (args.empty() || args.size() > 2)
             return std::string("screenshot takes FILE [all|menu|HWND]");

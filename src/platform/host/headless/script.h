@@ -34,6 +34,10 @@ struct ScreenshotCommand {
     uint16_t window = 0;  // 0: not one window
     bool menus = false;
 };
+// Text typed as characters, after the keys that make them.
+struct TypeCommand { std::string text; };
+// Text another program put on the clipboard.
+struct ClipboardCommand { std::string text; };
 struct DropCommand {
     int x, y;
     std::vector<std::string> files;
@@ -50,9 +54,9 @@ struct DialogDumpCommand {};
 using Command = std::variant<StartCommand, TaskCommand, WaitCommand, CursorCommand, DownCommand,
                              UpCommand, KeyCommand, ClickCommand, AnswerCommand, SysCommand,
                              CloseCommand, ProgramCommand, ChooseCommand, DismissCommand,
-                             DropCommand, ScreenshotCommand, DialogClickCommand, DialogTextCommand,
-                             DialogSelectCommand, DialogCheckCommand, DialogSelectionCommand,
-                             DialogDumpCommand>;
+                             DropCommand, ScreenshotCommand, TypeCommand, ClipboardCommand,
+                             DialogClickCommand, DialogTextCommand, DialogSelectCommand,
+                             DialogCheckCommand, DialogSelectionCommand, DialogDumpCommand>;
 
 struct ScriptLine {
     int lineNumber;

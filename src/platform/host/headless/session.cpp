@@ -196,6 +196,10 @@ void Session::execute(const Command& command) {
             } else if constexpr (std::is_same_v<T, DialogDumpCommand>) {
                 host::JournalEntry entry("dialog-state");
                 if (dialogState(entry)) journal(entry);
+            } else if constexpr (std::is_same_v<T, TypeCommand>) {
+                for (char character : c.text) user::input::typeCharacter(character);
+            } else if constexpr (std::is_same_v<T, ClipboardCommand>) {
+                setClipboardText(c.text);
             }
         },
         command);
@@ -232,6 +236,14 @@ bool Session::sessionEnded() const { return ended_; }
 
 // Help files are not shown here; the journal has the request.
 bool Session::openHelp(const std::string&, unsigned, uint32_t) { return true; }
+
+std::string Session::clipboardText() { return clipboard_; }
+
+void Session::setClipboardText(const std::string& text) {
+    if (text == clipboard_) return;
+    clipboard_ = text;
+    journal(host::JournalEntry("clipboard").text("text", text));
+}
 
 void Session::screenshot(const ScreenshotCommand& command) {
     gdi::Surface screen = gdi::composeScreen(static_cast<int>(options_.screen.width),

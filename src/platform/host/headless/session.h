@@ -42,6 +42,10 @@ public:
     void endSession(uint32_t code) override;
     bool sessionEnded() const override;
     bool openHelp(const std::string& path, unsigned command, uint32_t data) override;
+    // The session's own clipboard: what its programs copy, and what the script
+    // puts there as another program would.
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
 
     // What the session's programs started, for whoever looks at it afterwards.
     const World& world() const { return world_; }
@@ -65,6 +69,7 @@ private:
     bool closeSent_ = false;
     HWND closingDialog_ = 0;  // the dialog the end of the script has asked to close
     bool ended_ = false;
+    std::string clipboard_;
     World world_;
 };
 

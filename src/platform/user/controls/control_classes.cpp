@@ -1,5 +1,8 @@
 #include "platform/user/controls/control_classes.h"
 
+#include "platform/user/controls/button.h"
+#include "platform/user/controls/static_control.h"
+#include "platform/user/controls/edit.h"
 #include "platform/user/windows.h"
 
 namespace user::controls {
@@ -14,7 +17,9 @@ struct ControlClass {
 
 // Each control's window procedure, by class name.
 constexpr ControlClass kControlClasses[] = {
-    {"", nullptr, 0},  // placeholder until the first control arrives
+    {"Button", buttonProc, 0},
+    {"Static", staticProc, 0},
+    {"Edit", editProc, CS_DBLCLKS},
 };
 
 }  // namespace

@@ -1,0 +1,67 @@
+// The script's typing and clipboard commands: how they are read, and where typed
+// characters arrive.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/host/headless/script.h"
+#include "support/session.h"
+#include "test_program.h"
+
+namespace {
+
+struct TextLine {
+    const char* line;
+    bool valid;
+    bool typed;  // a type command, else a clipboard command
+    const char* text;
+};
+
+class TextCommands : public testing::TestWithParam<TextLine> {};
+
+TEST_P(TextCommands, TakeTheRestOfTheLine) {
+    const TextLine& c = GetParam();
+    headless::Script script = headless::parseScript(c.line);
+    if (!c.valid) {
+        EXPECT_TRUE(script.lines.empty());
+        EXPECT_EQ(script.errors.size(), 1u);
+        return;
+    }
+    ASSERT_EQ(script.lines.size(), 1u);
+    const auto& command = script.lines[0].command;
+    if (c.typed) {
+        const auto* type = std::get_if<headless::TypeCommand>(&command);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->text, c.text);
+    } else {
+        const auto* clipboard = std::get_if<headless::ClipboardCommand>(&command);
+        ASSERT_NE(clipboard, nullptr);
+        EXPECT_EQ(clipboard->text, c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TextCommands,
+                         testing::Values(TextLine{"type hello world", true, true, "hello world"},
+                                         TextLine{"type   two  blanks kept  ", true, true,
+                                                  "two  blanks kept"},
+                                         TextLine{"type a # said after a blank", true, true, "a"},
+                                         TextLine{"type C#", true, true, "C#"},
+                                         TextLine{"type café", true, true, "caf\xC3\xA9"},
+                                         TextLine{"type", false, true, ""},
+                                         TextLine{"clipboard C:\\WINDOWS\\NOTEPAD.EXE", true, false,
+                                                  "C:\\WINDOWS\\NOTEPAD.EXE"},
+                                         TextLine{"clipboard", true, false, ""}));
+
+TEST(Typing, EachByteReachesTheWindowWithTheKeyboardAsACharacter) {
+    testing_support::TemporaryDirectory windows;
+    test_program::run("start\ntype Ab é\n", windows.path());
+    std::vector<WPARAM> characters;
+    for (const auto& seen : test_program::seenOf(WM_CHAR)) characters.push_back(seen.wParam);
+    EXPECT_EQ(characters, (std::vector<WPARAM>{'A', 'b', ' ', 0xC3, 0xA9}));
+    // No key was pressed for them.
+    EXPECT_TRUE(test_program::seenOf(WM_KEYDOWN).empty());
+}
+
+}  // namespace
