@@ -73,7 +73,9 @@ TEST(Startup, SecondCopyIsRefusedAndTheFirstCarriesOn) {
     // Besides its message box, the second copy made no window, timer or setting of its own.
     testing_support::Journal made;
     for (const auto& created : select(journal, {{"ev", "window"}, {"op", "create"}}))
-        if (created.text("class") != "#32770") made.push_back(created);
+        if (created.text("class") != "#32770" && created.text("class") != "Static" &&
+            created.text("class") != "Button")  // the message box and its controls
+            made.push_back(created);
     ASSERT_EQ(made.size(), 1u);
     int iconDestroyed =
         indexOf(journal, {{"ev", "window"}, {"op", "destroy"}, {"hwnd", made[0].number("hwnd")}});

@@ -23,11 +23,15 @@ gdi::Surface difference(const gdi::Surface& expected, const gdi::Surface& actual
 void expectMatchesGolden(const gdi::Surface& actual, const std::string& name) {
     std::string goldenPath = std::string(TVR_SOURCE_DIR) + "/tests/platform/golden/" + name + ".png";
     auto golden = gdi::readPng(goldenPath);
-    ASSERT_TRUE(golden) << "cannot read " << goldenPath;
+    std::string base = testing::TempDir() + name + "-" + std::to_string(getpid());
+    if (!golden) {
+        // A new picture: written out for a person to look at and keep.
+        gdi::writePng(actual, base + "-actual.png");
+        FAIL() << "cannot read " << goldenPath << "\n  actual: " << base << "-actual.png";
+    }
     bool same = golden->width() == actual.width() && golden->height() == actual.height() &&
                 golden->pixels() == actual.pixels();
     if (same) return;
-    std::string base = testing::TempDir() + name + "-" + std::to_string(getpid());
     gdi::writePng(actual, base + "-actual.png");
     gdi::writePng(difference(*golden, actual), base + "-diff.png");
     ADD_FAILURE() << "the picture differs from " << goldenPath << "\n  actual: " << base

@@ -1,8 +1,10 @@
 #include "platform/user/controls/control_classes.h"
 
 #include "platform/user/controls/button.h"
-#include "platform/user/controls/static_control.h"
+#include "platform/user/controls/combo_box.h"
 #include "platform/user/controls/edit.h"
+#include "platform/user/controls/list_box.h"
+#include "platform/user/controls/static_control.h"
 #include "platform/user/windows.h"
 
 namespace user::controls {
@@ -20,6 +22,8 @@ constexpr ControlClass kControlClasses[] = {
     {"Button", buttonProc, 0},
     {"Static", staticProc, 0},
     {"Edit", editProc, CS_DBLCLKS},
+    {"ListBox", listBoxProc, CS_DBLCLKS},
+    {"ComboBox", comboBoxProc, 0},
 };
 
 }  // namespace

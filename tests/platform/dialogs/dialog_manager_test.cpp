@@ -1,0 +1,209 @@
+// The dialog manager as a person meets it: the focus moving with Tab and the
+// arrows, Enter and Escape, mnemonics, the system menu's Close, and the
+// messages a dialog procedure gets; and the dialog functions a program calls.
+#include <gtest/gtest.h>
+
+#include "dialog_test_program.h"
+#include "platform/gdi/png.h"
+#include "platform/user/windows.h"
+#include "support/golden.h"
+#include "support/session.h"
+
+using dialog_test::record;
+using testing_support::Journal;
+using testing_support::select;
+using testing_support::TemporaryDirectory;
+
+namespace {
+
+constexpr char kTestDialog[] = R"(
+Test DIALOG 10, 10, 160, 104
+STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Every Control"
+BEGIN
+    LTEXT "&Name:", -1, 4, 6, 30, 8
+    EDITTEXT 10, 40, 4, 110, 12, ES_AUTOHSCROLL
+    AUTOCHECKBOX "&Check", 11, 4, 20, 60, 12
+    AUTORADIOBUTTON "&One", 12, 4, 34, 40, 12, WS_GROUP | WS_TABSTOP
+    AUTORADIOBUTTON "&Two", 13, 48, 34, 40, 12, NOT WS_TABSTOP
+    AUTORADIOBUTTON "T&hree", 14, 92, 34, 44, 12, NOT WS_TABSTOP
+    LISTBOX 15, 4, 50, 80, 40, WS_VSCROLL | WS_TABSTOP | WS_GROUP
+    DEFPUSHBUTTON "OK", 1, 100, 50, 50, 14, WS_GROUP
+    PUSHBUTTON "Cancel", 2, 100, 68, 50, 14
+    PUSHBUTTON "&Apply", 16, 100, 86, 50, 14
+    CONTROL "", -1, "Static", SS_BLACKFRAME, 2, 2, 154, 46
+END
+)";
+
+const res::DialogTemplate& testDialog() {
+    static const res::DialogTemplate& made = dialog_test::templateNamed(kTestDialog);
+    return made;
+}
+
+Journal run(const std::string& script) {
+    TemporaryDirectory windows;
+    return dialog_test::runDialog(testDialog(), script, windows.path());
+}
+
+std::string repeat(const std::string& line, int times) {
+    std::string script;
+    for (int i = 0; i < times; ++i) script += line;
+    return script;
+}
+
+struct FocusWalk {
+    const char* name;
+    std::string script;
+    std::vector<int64_t> focus;
+};
+
+class DialogFocus : public testing::TestWithParam<FocusWalk> {};
+
+TEST_P(DialogFocus, MovesAsTheKeysSay) {
+    Journal journal = run(GetParam().script);
+    EXPECT_EQ(dialog_test::focusSeen(journal), GetParam().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogFocus,
+    testing::Values(
+        // The first tab stop has the focus when the dialog opens; Tab visits every
+        // tab stop in the template's order (one radio button of the group) and wraps.
+        FocusWalk{"TabRoundTheDialog", "dlg-dump\n" + repeat("key TAB\ndlg-dump\n", 7),
+                  {10, 11, 12, 15, 1, 2, 16, 10}},
+        FocusWalk{"ShiftTabGoesBack",
+                  "down SHIFT\nkey TAB\ndlg-dump\nkey TAB\ndlg-dump\nup SHIFT\n", {16, 2}},
+        // The arrows stay within the group and wrap inside it.
+        FocusWalk{"ArrowsWithinTheRadioGroup",
+                  "dlg-click 12\ndlg-dump\nkey RIGHT\ndlg-dump\nkey DOWN\ndlg-dump\nkey DOWN\ndlg-dump\n",
+                  {12, 13, 14, 12}},
+        FocusWalk{"AStaticsMnemonicFocusesTheNextControl",
+                  "key TAB\nkey TAB\ndlg-dump\ndown MENU\nkey N\nup MENU\ndlg-dump\n", {12, 10}}),
+    [](const auto& info) { return info.param.name; });
+
+struct Ending {
+    const char* name;
+    std::string script;
+    INT result;
+};
+
+class DialogEnding : public testing::TestWithParam<Ending> {};
+
+TEST_P(DialogEnding, EndsWithTheButtonPressed) {
+    Journal journal = run(GetParam().script);
+    EXPECT_EQ(record().result, GetParam().result);
+    // The command names the button and carries it and BN_CLICKED in lParam.
+    const dialog_test::Command* pressed = nullptr;
+    for (const auto& command : record().commands)
+        if (command.code == BN_CLICKED && command.id == static_cast<WPARAM>(GetParam().result))
+            pressed = &command;
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_NE(pressed->control, 0);
+    auto ends = select(journal, {{"ev", std::string("dialog")}, {"op", std::string("end")}});
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].number("result"), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogEnding,
+    testing::Values(Ending{"EnterInAFieldPressesTheDefault", "dlg-text 10 hello\nkey RETURN\n", IDOK},
+                    Ending{"EnterOnAPushButtonPressesIt", "key TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey TAB\nkey RETURN\n", 16},
+                    Ending{"EscapeCancels", "key ESCAPE\n", IDCANCEL},
+                    Ending{"AMnemonicPressesItsButton", "down MENU\nkey A\nup MENU\n", 16},
+                    Ending{"AClickOnAButton", "dlg-click 2\n", IDCANCEL},
+                    Ending{"TheSystemMenusCloseIsCancel", "click LBUTTON 130 152\nchoose Close\n", IDCANCEL}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DialogManager, MnemonicsAndArrowsClickCheckAndRadioButtons) {
+    Journal journal = run(
+        // Alt+C ticks the check box; a letter typed in the field is text, not a mnemonic.
+        "down MENU\nkey C\nup MENU\ntype o\n"
+        // On the radio group, the arrows choose as they move.
+        "dlg-click 12\nkey RIGHT\ndlg-dump\n");
+    auto states = select(journal, {{"ev", std::string("dialog-state")}});
+    ASSERT_EQ(states.size(), 1u);
+    std::map<int64_t, int64_t> checked;
+    std::string field;
+    for (const auto& control : states[0].nested.at("controls").array()) {
+        int64_t id = control.member("id")->number();
+        if (const auto* mark = control.member("checked")) checked[id] = mark->number();
+        if (id == 10) field = control.member("text")->text();
+    }
+    EXPECT_EQ(checked[11], 1);
+    EXPECT_EQ(checked[12], 0);
+    EXPECT_EQ(checked[13], 1);
+    EXPECT_EQ(checked[14], 0);
+    EXPECT_EQ(field, "");  // the focus was on the check box, not the field, when 'o' was typed
+}
+
+TEST(DialogManager, OpensInDialogUnitsWithItsOwnerDisabledMeanwhile) {
+    run("key ESCAPE\n");
+    EXPECT_EQ(record().ownerEnabledDuring, FALSE);
+    EXPECT_EQ(record().ownerEnabledAfter, TRUE);
+    // A horizontal unit is a quarter of the average character width (7), a
+    // vertical one an eighth of the height (16).
+    EXPECT_EQ(record().client.right, 160 * 7 / 4);
+    EXPECT_EQ(record().client.bottom, 104 * 2);
+    EXPECT_EQ(record().firstField.left, 40 * 7 / 4);
+    EXPECT_EQ(record().firstField.top, 4 * 2);
+    EXPECT_EQ(record().firstField.right - record().firstField.left, 110 * 7 / 4);
+    EXPECT_EQ(record().firstField.bottom - record().firstField.top, 12 * 2);
+    // The first tab stop (the field: the label before it is none) is offered the focus.
+    EXPECT_EQ(record().initialFocusId, 10);
+}
+
+struct IntCase {
+    const char* text;
+    BOOL isSigned;
+    UINT value;
+    BOOL translated;
+};
+
+TEST(DialogItems, NumbersReadFromAControlsText) {
+    const IntCase cases[] = {
+        {"42", FALSE, 42, TRUE},        {"  42 ", FALSE, 42, TRUE},   {"-5", TRUE, static_cast<UINT>(-5), TRUE},
+        {"-5", FALSE, 0, FALSE},        {"65535", FALSE, 65535, TRUE}, {"65536", FALSE, 0, FALSE},
+        {"32768", TRUE, 0, FALSE},      {"-32768", TRUE, static_cast<UINT>(-32768), TRUE},
+        {"", FALSE, 0, FALSE},          {"12a", FALSE, 0, FALSE},      {"a12", FALSE, 0, FALSE},
+    };
+    TemporaryDirectory windows;
+    std::vector<std::pair<UINT, BOOL>> seen;
+    std::string readBack;
+    test_program::run("start\n", windows.path(), [&](HWND window) {
+        HWND text = CreateWindow("Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 10, window,
+                                 static_cast<HMENU>(5), 0, nullptr);
+        ASSERT_NE(text, 0);
+        for (const IntCase& c : cases) {
+            SetDlgItemText(window, 5, c.text);
+            BOOL translated = 2;
+            UINT value = GetDlgItemInt(window, 5, &translated, c.isSigned);
+            seen.emplace_back(value, translated);
+        }
+        SetDlgItemInt(window, 5, static_cast<UINT>(-12), TRUE);
+        char buffer[4];
+        GetDlgItemText(window, 5, buffer, sizeof buffer);
+        readBack = buffer;
+    });
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, cases[i].value) << cases[i].text;
+        EXPECT_EQ(seen[i].second, cases[i].translated) << cases[i].text;
+    }
+    EXPECT_EQ(readBack, "-12");  // cut to the 4-byte buffer with its NUL
+}
+
+TEST(DialogManager, LooksLikeWindows31) {
+    TemporaryDirectory windows;
+    std::string picture = windows.file("screen.png");
+    dialog_test::runDialog(testDialog(),
+                           "dlg-text 10 Tivor\ndlg-check 11 1\ndlg-click 13\ndlg-select 15 1\nscreenshot " +
+                               picture + "\n",
+                           windows.path());
+    auto screen = gdi::readPng(picture);
+    ASSERT_TRUE(screen);
+    const RECT& r = record().window;
+    testing_support::expectMatchesGolden(screen->crop({r.left, r.top, r.right, r.bottom}),
+                                         "dialog-every-control");
+}
+
+}  // namespace
