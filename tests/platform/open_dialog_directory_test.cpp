@@ -73,6 +73,7 @@ TEST_F(OpenDialogDirectoryTest, TypedNamesResolveFromTheDirectory) {
         {"..", driveC_},
         {".\\new.txt", driveC_ + "/Docs/new.txt"},
         {"D:\\ANY.TXT", std::nullopt},
+        {"E:\\ANY.TXT", std::nullopt},
         {"", std::nullopt},
     };
     enter(driveC_ + "/Docs");

@@ -29,7 +29,8 @@ protected:
         writeFile(driveC_ + "/Docs/Old/Draft.txt", "draft");
         writeFile(driveC_ + "/games/Chess.exe", "");
         writeFile(driveC_ + "/autoexec.bat", "");
-        writeFile(inWindows("system.ini"), "[tivor]\ndrive.C=" + driveC_ + "\n");
+        // Drive D's mapping is no Linux directory anyone could stand in.
+        writeFile(inWindows("system.ini"), "[tivor]\ndrive.C=" + driveC_ + "\ndrive.D=relative/dir\n");
     }
 
     void TearDown() override {

@@ -69,24 +69,40 @@ protected:
         return outcome;
     }
 
-    // The middle of a list's line on the screen, measured in a session of its own
-    // (the dialog comes up in the same place every time).
-    std::string lineAt(INT list, int line) {
-        RECT rect{};
+    // Where the lists and the dialog's client area are on the screen, measured in
+    // a session of its own: the dialog comes up in the same place every time.
+    struct Layout {
+        RECT files{};
+        RECT directories{};
+        POINT client{};
+    };
+    Layout measure() {
+        Layout layout;
         test_program::state().onMessage = [&](HWND, UINT message, WPARAM wParam, LPARAM) {
             if (message == WM_ENABLE && !wParam)
-                if (user::dialogs::OpenDialog* dialog = user::dialogs::innermost())
-                    GetWindowRect(GetDlgItem(dialog->window, list), &rect);
+                if (user::dialogs::OpenDialog* dialog = user::dialogs::innermost()) {
+                    GetWindowRect(GetDlgItem(dialog->window, kFiles), &layout.files);
+                    GetWindowRect(GetDlgItem(dialog->window, kDirectories), &layout.directories);
+                    ClientToScreen(dialog->window, &layout.client);
+                }
             return std::optional<LRESULT>();
         };
         OPENFILENAME saved = record;
         open("");
         record = saved;
         enter(driveC_ + "/Docs");
+        return layout;
+    }
+
+    // "X Y": the middle of a line of a list, as a script names a point.
+    static std::string lineAt(const RECT& list, int line) {
         int height = gdi::Font::system().metrics().height;
-        int x = rect.left + 20;
-        int y = rect.top + 1 + line * height + height / 2;
-        return std::to_string(x) + " " + std::to_string(y);
+        return std::to_string(list.left + 20) + " " + std::to_string(list.top + 1 + line * height + height / 2);
+    }
+
+    // The system-menu box at the left of the dialog's caption.
+    static std::string systemMenuBox(const Layout& layout) {
+        return std::to_string(layout.client.x + 5) + " " + std::to_string(layout.client.y - 5);
     }
 
     char file[256];
@@ -167,7 +183,8 @@ TEST_F(OpenFileDialogTest, TypingANameAndPressingEnterChoosesTheFile) {
     };
     for (const Case& c : cases) {
         reset();
-        Outcome outcome = open(std::string("dlg-text 1152 ") + c.typed + "\nkey RETURN\n");
+        // The field has the focus, its pattern selected: typing replaces it.
+        Outcome outcome = open(std::string("type ") + c.typed + "\nkey RETURN\n");
         EXPECT_EQ(outcome.result, TRUE) << c.typed;
         EXPECT_STREQ(file, c.path);
         EXPECT_STREQ(title, c.title);
@@ -181,7 +198,7 @@ TEST_F(OpenFileDialogTest, TypingANameAndPressingEnterChoosesTheFile) {
 }
 
 TEST_F(OpenFileDialogTest, ClickingAFileNamesItAndDoubleClickingChoosesIt) {
-    std::string notes = lineAt(kFiles, 1);
+    std::string notes = lineAt(measure().files, 1);
     Outcome outcome = open("click LBUTTON " + notes + "\ndlg-dump\nwait 600\ndblclick LBUTTON " + notes + "\n");
     std::vector<DialogState> states = dumps(outcome.journal);
     ASSERT_EQ(states.size(), 1u);
@@ -218,8 +235,9 @@ TEST_F(OpenFileDialogTest, ThePatternInTheFieldListsItsFiles) {
 }
 
 TEST_F(OpenFileDialogTest, DirectoriesAreEnteredByDoubleClickOrByName) {
-    std::string old = lineAt(kDirectories, 1);
-    std::string up = lineAt(kDirectories, 0);
+    Layout layout = measure();
+    std::string old = lineAt(layout.directories, 1);
+    std::string up = lineAt(layout.directories, 0);
     // A pause between double clicks, so that no press makes one with the press before.
     Outcome outcome = open("dblclick LBUTTON " + old + "\ndlg-dump\nwait 600\n" +
                            "dblclick LBUTTON " + up + "\nwait 600\ndblclick LBUTTON " + up + "\ndlg-dump\n" +
@@ -246,6 +264,7 @@ TEST_F(OpenFileDialogTest, AMissingFileOrPathIsRefusedAndTheDialogStays) {
     const Case cases[] = {
         {"missing.txt", "C:\\DOCS\\MISSING.TXT\nFile not found.\nPlease verify the correct filename was given."},
         {"nowhere\\x.txt", "C:\\DOCS\\NOWHERE\\X.TXT\nPath does not exist.\nPlease verify the correct path was given."},
+        {"e:\\any.txt", "e:\\any.txt\nPath does not exist.\nPlease verify the correct path was given."},
     };
     for (const Case& c : cases) {
         reset();
@@ -272,18 +291,40 @@ TEST_F(OpenFileDialogTest, WithoutTheChecksAMissingFileIsTaken) {
     EXPECT_TRUE(testing_support::select(outcome.journal, {{"ev", "messagebox"}}).empty());
 }
 
+TEST_F(OpenFileDialogTest, ANameWithoutExtensionTakesTheDefaultOneWhenItIsNoFile) {
+    struct Case {
+        const char* typed;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"letter", "C:\\DOCS\\LETTER.TXT"},
+        {"readme", "C:\\DOCS\\README"},
+        {"budget.doc", "C:\\DOCS\\BUDGET.DOC"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        record.lpstrDefExt = "txt";
+        Outcome outcome = open(std::string("type ") + c.typed + "\nkey RETURN\n");
+        EXPECT_EQ(outcome.result, TRUE) << c.typed;
+        EXPECT_STREQ(file, c.path);
+    }
+}
+
 TEST_F(OpenFileDialogTest, CancellingChangesNothing) {
-    const char* scripts[] = {
+    const std::string scripts[] = {
         "key ESCAPE\n",
         "dlg-click 2\n",
+        "click LBUTTON " + systemMenuBox(measure()) + "\nchoose Close\n",
         "dlg-select 1136 2\ndlg-text 1152 ..\\games\nkey RETURN\ndlg-text 1152 chess.exe\nkey ESCAPE\n",
     };
-    for (const char* script : scripts) {
+    for (const std::string& script : scripts) {
         reset();
         std::strcpy(file, "letter.txt");
         record.nFilterIndex = 1;
-        Outcome outcome = open(script);
+        // A dump after it finds no dialog: it was the script that ended it, not the script's end.
+        Outcome outcome = open(script + "dlg-dump\n");
         EXPECT_EQ(outcome.result, FALSE) << script;
+        EXPECT_TRUE(dumps(outcome.journal).empty()) << script;
         EXPECT_STREQ(file, "letter.txt");
         EXPECT_EQ(title[0], '#');
         EXPECT_EQ(record.nFilterIndex, 1u);

@@ -88,11 +88,15 @@ std::optional<OnDrive> driveHolding(std::string_view path) {
     return best;
 }
 
+// Only an absolute path of a sane length is a place the dialog can stand in.
+std::optional<std::string> usable(std::string linux) {
+    if (linux.empty() || linux.front() != '/' || linux.size() > PATH_MAX) return std::nullopt;
+    return linux;
+}
+
 std::optional<std::string> resolvedOnDrive(char letter, const std::vector<std::string>& components) {
     std::string dosPath = std::string(1, letter) + ":\\" + joined(components, '\\');
-    std::string linux = kernel::resolveDosPath(dosPath);
-    if (linux.empty()) return std::nullopt;
-    return linux;
+    return usable(kernel::resolveDosPath(dosPath));
 }
 
 std::optional<std::string> resolvedLinux(const std::vector<std::string>& components) {
@@ -103,9 +107,7 @@ std::optional<std::string> resolvedLinux(const std::vector<std::string>& compone
         return resolvedOnDrive(drive->letter, componentsOf(drive->relative));
     // Elsewhere the kernel's rules hold (names in the Windows directory match
     // without regard to case).
-    std::string linux = kernel::resolveDosPath(path);
-    if (linux.empty()) return std::nullopt;
-    return linux;
+    return usable(kernel::resolveDosPath(path));
 }
 
 bool isDirectory(const std::string& path) {
@@ -125,7 +127,7 @@ std::vector<MappedDrive> mappedDrives() {
 }
 
 std::optional<Directory> Directory::at(std::string_view linuxPath) {
-    if (linuxPath.empty() || linuxPath.front() != '/' || linuxPath.size() > kLongestTyped ||
+    if (linuxPath.empty() || linuxPath.front() != '/' || linuxPath.size() > PATH_MAX ||
         linuxPath.find('\0') != std::string_view::npos)
         return std::nullopt;
     Directory directory;

@@ -73,17 +73,13 @@ OpenFileDialog::OpenFileDialog(const OPENFILENAME& record)
 
     std::string initialDirectory = boundedText(record.lpstrInitialDir, kLongestText);
     if (!initialDirectory.empty())
-        if (std::optional<std::string> linux = directory_.resolve(initialDirectory);
-            linux && isDirectory(*linux))
-            directory_ = *Directory::at(*linux);
+        if (std::optional<Directory> there = existingDirectory(initialDirectory)) directory_ = *there;
 
     // A name with a directory starts the dialog there, with the name in the field.
     std::string initial = trimmed(boundedText(record.lpstrFile, record.nMaxFile));
     SplitPath parts = splitPath(initial);
     if (!parts.directory.empty())
-        if (std::optional<std::string> linux = directory_.resolve(parts.directory);
-            linux && isDirectory(*linux))
-            directory_ = *Directory::at(*linux);
+        if (std::optional<Directory> there = existingDirectory(parts.directory)) directory_ = *there;
     initialName_ = std::string(parts.name);
     if (hasWildcards(initialName_)) typedPatterns_ = initialName_;
 }
@@ -91,7 +87,10 @@ OpenFileDialog::OpenFileDialog(const OPENFILENAME& record)
 BOOL OpenFileDialog::procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto* self = static_cast<OpenFileDialog*>(FarAddress(lParam));
-        if (!self) return TRUE;
+        if (!self) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
         running[dialog] = self;
         self->start(dialog);
         return TRUE;
@@ -153,12 +152,12 @@ void OpenFileDialog::ok() {
     SplitPath parts = splitPath(typed);
     if (hasWildcards(parts.name)) {
         if (!parts.directory.empty()) {
-            std::optional<std::string> linux = directory_.resolve(parts.directory);
-            if (!linux || !isDirectory(*linux)) {
+            std::optional<Directory> there = existingDirectory(parts.directory);
+            if (!there) {
                 refuse(typed + "\nPath does not exist.\nPlease verify the correct path was given.");
                 return;
             }
-            directory_ = *Directory::at(*linux);
+            directory_ = *there;
         }
         typedPatterns_ = std::string(parts.name);
         setField(typedPatterns_);
@@ -201,6 +200,12 @@ void OpenFileDialog::chooseFile(const std::string& typed, const std::string& lin
     EndDialog(dialog_, IDOK);
 }
 
+std::optional<Directory> OpenFileDialog::existingDirectory(std::string_view typed) const {
+    std::optional<std::string> linux = directory_.resolve(typed);
+    if (!linux || !isDirectory(*linux)) return std::nullopt;
+    return Directory::at(*linux);
+}
+
 void OpenFileDialog::changeDirectory(const std::string& linuxPath) {
     std::optional<Directory> target = Directory::at(linuxPath);
     if (!target || !target->exists()) return;
@@ -210,7 +215,8 @@ void OpenFileDialog::changeDirectory(const std::string& linuxPath) {
 }
 
 void OpenFileDialog::enterListedDirectory() {
-    std::string_view name = directoryOfLine(selectedLine(dialog_, kDirectoryList));
+    std::string line = selectedLine(dialog_, kDirectoryList);
+    std::string_view name = directoryOfLine(line);
     if (name.empty()) return;
     if (std::optional<std::string> linux = directory_.resolve(name)) changeDirectory(*linux);
 }

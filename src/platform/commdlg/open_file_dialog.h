@@ -43,6 +43,8 @@ private:
     void start(HWND dialog);
     void command(INT id, UINT notification);
     void ok();
+    // The directory a typed name means, when it is one.
+    std::optional<Directory> existingDirectory(std::string_view typed) const;
     void changeDirectory(const std::string& linuxPath);
     void enterListedDirectory();
     void takeListedFile();
