@@ -6,6 +6,7 @@
 #include "platform/user/dialog_manager.h"
 #include "platform/user/input.h"
 #include "platform/user/menu_bar.h"
+#include "platform/user/menu_text.h"
 #include "platform/user/windows.h"
 
 namespace {
@@ -51,15 +52,7 @@ HWND walk(HWND dialog, HWND from, bool backwards, Accept accept) {
 }
 
 char mnemonicOf(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-    }
-    return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(user::menus::mnemonicOf(text))));
 }
 
 void pressButton(HWND dialog, INT id) {

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/frame.h"
 #include "platform/gdi/painter.h"
+#include "platform/user/menu_text.h"
 #include "platform/user/menus.h"
 #include "platform/user/windows.h"
 
@@ -24,18 +25,6 @@ gdi::Rect barRect(HWND handle) {
     POINT origin = clientOrigin(handle);
     RECT client = clientRect(handle);
     return {origin.x, origin.y - kHeight, origin.x + client.right, origin.y - 1};
-}
-
-char mnemonic(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-    }
-    return 0;
 }
 
 }  // namespace
@@ -79,7 +68,8 @@ std::optional<size_t> titleForKey(HWND handle, char key) {
     if (!menu) return std::nullopt;
     key = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
     for (size_t i = 0; i < menu->items.size(); ++i)
-        if (mnemonic(menu->items[i].text) == key) return i;
+        if (std::tolower(static_cast<unsigned char>(menus::mnemonicOf(menu->items[i].text))) == key)
+            return i;
     return std::nullopt;
 }
 
