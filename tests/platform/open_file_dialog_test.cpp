@@ -192,8 +192,7 @@ TEST_F(OpenFileDialogTest, TypingANameAndPressingEnterChoosesTheFile) {
         EXPECT_EQ(record.nFileExtension, c.extensionOffset) << c.typed;
         EXPECT_EQ(outcome.directoryAfter, std::filesystem::canonical(c.directory).string())
             << "the program is left where the file is";
-        EXPECT_EQ(testing_support::indexOf(outcome.journal, {{"ev", "dialog"}, {"op", "end"}, {"result", 1}}) >= 0,
-                  true);
+        EXPECT_GE(testing_support::indexOf(outcome.journal, {{"ev", "dialog"}, {"op", "end"}, {"result", 1}}), 0);
     }
 }
 
@@ -330,8 +329,7 @@ TEST_F(OpenFileDialogTest, CancellingChangesNothing) {
         EXPECT_EQ(record.nFilterIndex, 1u);
         EXPECT_EQ(record.nFileOffset, 0u);
         EXPECT_EQ(outcome.directoryAfter, std::filesystem::canonical(driveC_ + "/Docs").string());
-        EXPECT_EQ(testing_support::indexOf(outcome.journal, {{"ev", "dialog"}, {"op", "end"}, {"result", IDCANCEL}}) >= 0,
-                  true)
+        EXPECT_GE(testing_support::indexOf(outcome.journal, {{"ev", "dialog"}, {"op", "end"}, {"result", IDCANCEL}}), 0)
             << script;
     }
 }
@@ -391,8 +389,7 @@ TEST_F(OpenFileDialogTest, TheDialogStartsWhereTheProgramSays) {
 TEST_F(OpenFileDialogTest, TheCaptionIsTheProgramsTitle) {
     record.lpstrTitle = "Browse";
     Outcome outcome = open("");
-    EXPECT_EQ(testing_support::indexOf(outcome.journal, {{"ev", "dialog"}, {"op", "open"}, {"caption", "Browse"}}) >= 0,
-              true);
+    EXPECT_GE(testing_support::indexOf(outcome.journal, {{"ev", "dialog"}, {"op", "open"}, {"caption", "Browse"}}), 0);
 }
 
 TEST_F(OpenFileDialogTest, NoChangeDirKeepsTheCurrentDirectory) {

@@ -55,6 +55,14 @@ std::string selectedLine(HWND dialog, INT list) {
     return index < 0 ? std::string() : lineOf(dialog, list, index);
 }
 
+std::string pathMissing(const std::string& name) {
+    return name + "\nPath does not exist.\nPlease verify the correct path was given.";
+}
+
+std::string fileMissing(const std::string& name) {
+    return name + "\nFile not found.\nPlease verify the correct filename was given.";
+}
+
 void fillList(HWND dialog, INT list, const std::vector<std::string>& lines) {
     SendDlgItemMessage(dialog, list, LB_RESETCONTENT, 0, 0);
     for (const std::string& line : lines)
@@ -154,7 +162,7 @@ void OpenFileDialog::ok() {
         if (!parts.directory.empty()) {
             std::optional<Directory> there = existingDirectory(parts.directory);
             if (!there) {
-                refuse(typed + "\nPath does not exist.\nPlease verify the correct path was given.");
+                refuse(pathMissing(typed));
                 return;
             }
             directory_ = *there;
@@ -166,7 +174,7 @@ void OpenFileDialog::ok() {
     }
     std::optional<std::string> linux = directory_.resolve(typed);
     if (!linux) {
-        refuse(typed + "\nPath does not exist.\nPlease verify the correct path was given.");
+        refuse(pathMissing(typed));
         return;
     }
     if (isDirectory(*linux)) {
@@ -183,16 +191,16 @@ void OpenFileDialog::chooseFile(const std::string& typed, const std::string& lin
     SplitPath parts = splitPath(linuxPath);
     std::optional<Directory> directory = Directory::at(parts.directory);
     if (!directory || parts.name.empty()) {
-        refuse(typed + "\nPath does not exist.\nPlease verify the correct path was given.");
+        refuse(pathMissing(typed));
         return;
     }
     std::string path = directory->pathOf(parts.name);
     if ((flags_ & OFN_PATHMUSTEXIST) && !directory->exists()) {
-        refuse(path + "\nPath does not exist.\nPlease verify the correct path was given.");
+        refuse(pathMissing(path));
         return;
     }
     if ((flags_ & OFN_FILEMUSTEXIST) && !isFile(linuxPath)) {
-        refuse(path + "\nFile not found.\nPlease verify the correct filename was given.");
+        refuse(fileMissing(path));
         return;
     }
     directory_ = *directory;
