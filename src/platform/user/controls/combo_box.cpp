@@ -11,6 +11,7 @@
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/edit.h"
 #include "platform/user/controls/list_box.h"
+#include "platform/user/controls/list_box_state.h"
 #include "platform/user/windows.h"
 
 namespace user::controls {
@@ -19,16 +20,17 @@ namespace {
 
 constexpr WORD kEditId = 1001;  // the field's id, as Windows gave it
 constexpr int kButtonWidth = 17;
-constexpr int kScrollBarWidth = 16;
 
 struct Combo {
     HWND edit = 0;  // none in a drop-down list
     HWND list = 0;
     int listHeight = 0;
     bool dropped = false;
-    bool focused = false;       // a drop-down list shows its focus itself
-    bool settingText = false;   // the field changes because a line was chosen
-    LRESULT shownBeforeDrop = -1;  // the line shown when the list dropped down
+    // The focus is in the combo box (its field, or a drop-down list itself).
+    bool focused = false;
+    // The field changes because a line was chosen or the program changed it.
+    bool settingText = false;
+    LRESULT beforePress = -1;  // the list's line when the button went down on it
 };
 
 std::map<HWND, Combo> combos;
@@ -53,16 +55,30 @@ std::string lineText(HWND list, LRESULT index) {
 
 LRESULT selection(const Combo& combo) { return SendMessage(combo.list, LB_GETCURSEL, 0, 0); }
 
+// The line that is `text` as a whole, without regard to case, or -1.
+LRESULT lineNamed(const Combo& combo, const char* text) {
+    LRESULT count = SendMessage(combo.list, LB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index)
+        if (lstrcmpi(lineText(combo.list, index).c_str(), text) == 0) return index;
+    return -1;
+}
+
+// The field's text as the program or a chosen line puts it there: no news of typing.
+void setFieldText(Combo& combo, const char* text) {
+    combo.settingText = true;
+    SendMessage(combo.edit, WM_SETTEXT, 0, FarPointer(text));
+    combo.settingText = false;
+}
+
 void redraw(HWND window) { InvalidateRect(window, nullptr, TRUE); }
 
 // Shows line `index` in the field, as choosing it does.
 void showLine(HWND window, Combo& combo, LRESULT index) {
-    SendMessage(combo.list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // No such line (-1 among them) leaves none chosen.
+    if (SendMessage(combo.list, LB_SETCURSEL, static_cast<WPARAM>(index), 0) < 0)
+        SendMessage(combo.list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     if (combo.edit) {
-        std::string text = lineText(combo.list, selection(combo));
-        combo.settingText = true;
-        SendMessage(combo.edit, WM_SETTEXT, 0, FarPointer(text.c_str()));
-        combo.settingText = false;
+        setFieldText(combo, lineText(combo.list, selection(combo)).c_str());
         SendMessage(combo.edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     }
     redraw(window);
@@ -98,7 +114,6 @@ void dropDown(HWND window) {
     // No room below on the screen: the list opens above the field.
     if (y + combo->listHeight > screen.bottom) y = std::max(0, field.top - combo->listHeight);
     combo->dropped = true;
-    combo->shownBeforeDrop = selection(*combo);
     SetWindowPos(combo->list, HWND_TOP, field.left, static_cast<INT>(y), static_cast<INT>(width),
                  static_cast<INT>(combo->listHeight), SWP_NOACTIVATE | SWP_SHOWWINDOW);
     redraw(window);
@@ -117,7 +132,8 @@ void toggle(HWND window) {
 bool comboKey(HWND window, UINT message, WPARAM key) {
     Combo* combo = comboOf(window);
     if (!combo) return false;
-    if (key == VK_F4 || (message == WM_SYSKEYDOWN && (key == VK_DOWN || key == VK_UP))) {
+    bool f4 = message == WM_KEYDOWN && key == VK_F4;  // Alt+F4 is the window's
+    if (f4 || (message == WM_SYSKEYDOWN && (key == VK_DOWN || key == VK_UP))) {
         toggle(window);
         return true;
     }
@@ -135,42 +151,70 @@ bool comboKey(HWND window, UINT message, WPARAM key) {
     return false;
 }
 
+// While the list is down, Enter and Escape close it rather than the dialog;
+// every other key (Tab among them) is still the dialog's.
+LRESULT closingKeys(const Combo& combo, LPARAM asked) {
+    const auto* msg = static_cast<const MSG*>(FarAddress(asked));
+    bool closing = msg && msg->message == WM_KEYDOWN &&
+                   (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
+    return combo.dropped && closing ? DLGC_WANTALLKEYS : 0;
+}
+
 LRESULT fieldProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND combo = GetParent(edit);
     if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && comboKey(combo, message, wParam))
         return 0;
     if (message == WM_GETDLGCODE) {
         LRESULT code = editProc(edit, message, wParam, lParam);
-        // While the list is down, Enter and Escape close it rather than the dialog.
-        if (const Combo* c = comboOf(combo); c && c->dropped) code |= DLGC_WANTALLKEYS;
+        if (const Combo* c = comboOf(combo)) code |= closingKeys(*c, lParam);
         return code;
     }
     return editProc(edit, message, wParam, lParam);
 }
 
-// The list: a click that ends on a line chooses it and closes the list.
-LRESULT listProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = listBoxProc(list, message, wParam, lParam);
-    if (message != WM_LBUTTONUP) return result;
-    HWND window = GetParent(list);
+// The line under a point of the list, or -1 when the point is on none.
+LRESULT lineAt(HWND list, listbox::ListBox& box, LPARAM point) {
+    auto x = static_cast<INT>(LOWORD(static_cast<DWORD>(point)));
+    auto y = static_cast<INT>(HIWORD(static_cast<DWORD>(point)));
+    ListBoxView view = listbox::viewOf(list, box);
+    if (!view.list().contains(x, y)) return -1;
+    int line = view.lineAt(y);
+    return line == ListBoxModel::kNone ? -1 : line;
+}
+
+// A line let go on in the list is chosen (the parent hears when it is another
+// than `before`), and the list closes.
+void chooseFromList(HWND window, LRESULT chosen, LRESULT before) {
     Combo* combo = comboOf(window);
-    if (!combo) return result;
-    RECT client = clientRect(list);
-    auto x = static_cast<INT>(LOWORD(static_cast<DWORD>(lParam)));
-    auto y = static_cast<INT>(HIWORD(static_cast<DWORD>(lParam)));
-    bool scrollable = (styleOf(list) & WS_VSCROLL) &&
-                      SendMessage(list, LB_GETCOUNT, 0, 0) * gdi::Font::system().metrics().height >
-                          client.bottom;
-    bool onLines = x >= 0 && y >= 0 && y < client.bottom &&
-                   x < client.right - (scrollable ? kScrollBarWidth : 0);
-    if (!onLines) return result;
-    // The list highlighted the line as the button went down; letting go chooses it.
-    LRESULT chosen = selection(*combo);
+    if (!combo) return;
     if (chosen >= 0) {
         showLine(window, *combo, chosen);
-        if (chosen != combo->shownBeforeDrop) notifyParent(window, CBN_SELCHANGE);
+        if (chosen != before) notifyParent(window, CBN_SELCHANGE);
     }
     closeUp(window);
+}
+
+// The list: the button let go on it chooses a line when it went down on the
+// lines (the list highlighted the line under it as it went) or on the combo
+// box's button (the line it is let go on is the one).  A press on the scroll
+// bar only scrolls.
+LRESULT listProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = GetParent(list);
+    Combo* combo = comboOf(window);
+    listbox::ListBox* box = listbox::find(list);
+    if (!combo || !box) return listBoxProc(list, message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)
+        combo->beforePress = selection(*combo);
+    if (message != WM_LBUTTONUP) return listBoxProc(list, message, wParam, lParam);
+    // What the button was doing, before the list lets go of it.
+    listbox::Drag drag = box->drag;
+    LRESULT under = drag == listbox::Drag::None ? lineAt(list, *box, lParam) : -1;
+    LRESULT before = drag == listbox::Drag::None ? selection(*combo) : combo->beforePress;
+    LRESULT result = listBoxProc(list, message, wParam, lParam);
+    if (drag == listbox::Drag::Selecting)
+        chooseFromList(window, SendMessage(list, LB_GETCURSEL, 0, 0), before);
+    else if (under >= 0)
+        chooseFromList(window, under, before);
     return result;
 }
 
@@ -276,8 +320,9 @@ LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;
         case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS | (combo->dropped ? DLGC_WANTALLKEYS : 0);
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | closingKeys(*combo, lParam);
         case WM_SETFOCUS:
+            // The field takes the focus on: the parent hears of it from there.
             if (combo->edit) {
                 SetFocus(combo->edit);
             } else {
@@ -298,8 +343,13 @@ LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             // The field's news is the combo box's news.
             if (static_cast<WORD>(wParam) == kEditId) {
                 auto code = HIWORD(static_cast<DWORD>(lParam));
-                if (code == EN_SETFOCUS) notifyParent(window, CBN_SETFOCUS);
-                if (code == EN_KILLFOCUS) {
+                if (code == EN_SETFOCUS && !combo->focused) {
+                    combo->focused = true;
+                    notifyParent(window, CBN_SETFOCUS);
+                }
+                // Focus given to the combo box itself comes straight back to the field.
+                if (code == EN_KILLFOCUS && GetFocus() != window) {
+                    combo->focused = false;
                     closeUp(window);
                     notifyParent(window, CBN_KILLFOCUS);
                 }
@@ -323,15 +373,18 @@ LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (!wParam) closeUp(window);
             redraw(window);
             return 0;
-        case WM_SETTEXT:
-            if (combo->edit) return SendMessage(combo->edit, WM_SETTEXT, wParam, lParam);
-            {
-                auto* text = static_cast<const char*>(FarAddress(lParam));
-                LRESULT at = text ? SendMessage(combo->list, LB_FINDSTRING, static_cast<WPARAM>(-1), lParam) : -1;
-                if (at < 0) return CB_ERR;
-                showLine(window, *combo, at);
+        case WM_SETTEXT: {
+            auto* text = static_cast<const char*>(FarAddress(lParam));
+            if (combo->edit) {
+                setFieldText(*combo, text);
                 return TRUE;
             }
+            // A drop-down list shows only its lines: the text must be one of them.
+            LRESULT at = text ? lineNamed(*combo, text) : -1;
+            if (at < 0) return CB_ERR;
+            showLine(window, *combo, at);
+            return TRUE;
+        }
         case WM_GETTEXT:
         case WM_GETTEXTLENGTH: {
             if (combo->edit) return SendMessage(combo->edit, message, wParam, lParam);
@@ -344,7 +397,9 @@ LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case CB_ADDSTRING: return forwardToList(*combo, LB_ADDSTRING, wParam, lParam);
         case CB_INSERTSTRING: return forwardToList(*combo, LB_INSERTSTRING, wParam, lParam);
-        case CB_DELETESTRING: return forwardToList(*combo, LB_DELETESTRING, wParam, lParam);
+        case CB_DELETESTRING:
+            redraw(window);  // the line a drop-down list shows may be the one going
+            return forwardToList(*combo, LB_DELETESTRING, wParam, lParam);
         case CB_GETCOUNT: return forwardToList(*combo, LB_GETCOUNT, wParam, lParam);
         case CB_GETCURSEL: return forwardToList(*combo, LB_GETCURSEL, wParam, lParam);
         case CB_GETLBTEXT: return forwardToList(*combo, LB_GETTEXT, wParam, lParam);
@@ -352,7 +407,7 @@ LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case CB_FINDSTRING: return forwardToList(*combo, LB_FINDSTRING, wParam, lParam);
         case CB_RESETCONTENT:
             SendMessage(combo->list, LB_RESETCONTENT, 0, 0);
-            if (combo->edit) SendMessage(combo->edit, WM_SETTEXT, 0, FarPointer(""));
+            if (combo->edit) setFieldText(*combo, "");
             redraw(window);
             return CB_OKAY;
         case CB_SETCURSEL: {
