@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/gdi/font.h"
+#include "platform/gdi/png.h"
+#include "support/golden.h"
 #include "platform/open_dialog_fixture.h"
 #include "platform/test_program.h"
 #include "platform/user/dialog_manager.h"
@@ -75,6 +77,7 @@ protected:
         RECT files{};
         RECT directories{};
         POINT client{};
+        RECT dialog{};
     };
     Layout measure() {
         Layout layout;
@@ -84,6 +87,7 @@ protected:
                     GetWindowRect(GetDlgItem(dialog->window, kFiles), &layout.files);
                     GetWindowRect(GetDlgItem(dialog->window, kDirectories), &layout.directories);
                     ClientToScreen(dialog->window, &layout.client);
+                    GetWindowRect(dialog->window, &layout.dialog);
                 }
             return std::optional<LRESULT>();
         };
@@ -163,6 +167,16 @@ TEST_F(OpenFileDialogTest, TheDialogShowsTheDirectoryItsFilesAndTheTypes) {
     EXPECT_EQ(shown.lines(kTypes), (Files{"Text Files (*.txt)", "Documents", "All Files (*.*)"}));
     EXPECT_EQ(shown.selection(kTypes), 0);
     EXPECT_EQ(outcome.result, FALSE) << "the end of the script cancels it";
+}
+
+TEST_F(OpenFileDialogTest, LooksLikeWindows31) {
+    Layout layout = measure();
+    std::string picture = windir_ + "/open.png";
+    open("screenshot " + picture + "\n");
+    auto screen = gdi::readPng(picture);
+    ASSERT_TRUE(screen);
+    const RECT& r = layout.dialog;
+    testing_support::expectMatchesGolden(screen->crop({r.left, r.top, r.right, r.bottom}), "open-dialog");
 }
 
 TEST_F(OpenFileDialogTest, TypingANameAndPressingEnterChoosesTheFile) {

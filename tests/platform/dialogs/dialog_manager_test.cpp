@@ -17,7 +17,7 @@ using testing_support::TemporaryDirectory;
 namespace {
 
 constexpr char kTestDialog[] = R"(
-Test DIALOG 10, 10, 160, 104
+Test DIALOG 10, 10, 160, 120
 STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU
 CAPTION "Every Control"
 BEGIN
@@ -32,6 +32,7 @@ BEGIN
     PUSHBUTTON "Cancel", 2, 100, 68, 50, 14
     PUSHBUTTON "&Apply", 16, 100, 86, 50, 14
     CONTROL "", -1, "Static", SS_BLACKFRAME, 2, 2, 154, 46
+    CONTROL "", 17, "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 4, 94, 80, 50
 END
 )";
 
@@ -69,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The first tab stop has the focus when the dialog opens; Tab visits every
         // tab stop in the template's order (one radio button of the group) and wraps.
-        FocusWalk{"TabRoundTheDialog", "dlg-dump\n" + repeat("key TAB\ndlg-dump\n", 7),
-                  {10, 11, 12, 15, 1, 2, 16, 10}},
+        FocusWalk{"TabRoundTheDialog", "dlg-dump\n" + repeat("key TAB\ndlg-dump\n", 8),
+                  {10, 11, 12, 15, 1, 2, 16, 17, 10}},
         FocusWalk{"ShiftTabGoesBack",
-                  "down SHIFT\nkey TAB\ndlg-dump\nkey TAB\ndlg-dump\nup SHIFT\n", {16, 2}},
+                  "down SHIFT\nkey TAB\ndlg-dump\nkey TAB\ndlg-dump\nup SHIFT\n", {17, 16}},
         // The arrows stay within the group and wrap inside it.
         FocusWalk{"ArrowsWithinTheRadioGroup",
                   "dlg-click 12\ndlg-dump\nkey RIGHT\ndlg-dump\nkey DOWN\ndlg-dump\nkey DOWN\ndlg-dump\n",
@@ -143,7 +144,7 @@ TEST(DialogManager, OpensInDialogUnitsWithItsOwnerDisabledMeanwhile) {
     // A horizontal unit is a quarter of the average character width (7), a
     // vertical one an eighth of the height (16).
     EXPECT_EQ(record().client.right, 160 * 7 / 4);
-    EXPECT_EQ(record().client.bottom, 104 * 2);
+    EXPECT_EQ(record().client.bottom, 120 * 2);
     EXPECT_EQ(record().firstField.left, 40 * 7 / 4);
     EXPECT_EQ(record().firstField.top, 4 * 2);
     EXPECT_EQ(record().firstField.right - record().firstField.left, 110 * 7 / 4);
@@ -214,7 +215,7 @@ TEST(DialogManager, LooksLikeWindows31) {
     TemporaryDirectory windows;
     std::string picture = windows.file("screen.png");
     dialog_test::runDialog(testDialog(),
-                           "dlg-text 10 Tivor\ndlg-check 11 1\ndlg-click 13\ndlg-select 15 1\nscreenshot " +
+                           "dlg-text 10 Tivor\ndlg-check 11 1\ndlg-click 13\ndlg-select 17 2\ndlg-select 15 1\nscreenshot " +
                                picture + "\n",
                            windows.path());
     auto screen = gdi::readPng(picture);

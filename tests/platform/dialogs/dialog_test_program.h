@@ -48,6 +48,8 @@ inline BOOL dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
             record().initialFocusId = GetDlgCtrlID(static_cast<HWND>(wParam));
             for (const char* line : {"Alpha", "Beta", "Gamma"})
                 SendDlgItemMessage(dialog, 15, LB_ADDSTRING, 0, FarPointer(line));
+            for (const char* line : {"Red", "Green", "Blue"})
+                SendDlgItemMessage(dialog, 17, CB_ADDSTRING, 0, FarPointer(line));
             GetClientRect(dialog, &record().client);
             GetWindowRect(dialog, &record().window);
             if (HWND field = GetDlgItem(dialog, 10)) {
