@@ -1,5 +1,7 @@
 // A dialog's controls by id: their text, numbers and check marks.
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/gdi/font.h"
 #include "platform/user/dialog_manager.h"
@@ -40,9 +42,11 @@ void SetDlgItemInt(HWND dialog, INT id, UINT value, BOOL isSigned) {
 // anything else, or a number outside 16 bits, does not translate.
 UINT GetDlgItemInt(HWND dialog, INT id, BOOL* translated, BOOL isSigned) {
     if (translated) *translated = FALSE;
-    char text[32];
-    GetDlgItemText(dialog, id, text, sizeof text);
-    const char* p = text;
+    HWND control = GetDlgItem(dialog, id);
+    auto length = static_cast<size_t>(std::max<LRESULT>(0, SendMessage(control, WM_GETTEXTLENGTH, 0, 0)));
+    std::vector<char> text(std::min<size_t>(length, 0x7FFE) + 1, '\0');
+    GetDlgItemText(dialog, id, text.data(), static_cast<INT>(text.size()));
+    const char* p = text.data();
     while (*p == ' ' || *p == '\t') ++p;
     bool negative = false;
     if (isSigned && *p == '-') {

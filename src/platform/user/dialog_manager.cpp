@@ -76,6 +76,11 @@ HWND createDialogWindow(const res::DialogTemplate& dialogTemplate, HINSTANCE ins
         SetMenu(dialog, menu);
     else if (menu)
         DestroyMenu(menu);
+    // A dialog is neither sized, minimized nor maximized: its system menu says
+    // Move and Close.
+    if (HMENU system = dialog ? GetSystemMenu(dialog, FALSE) : 0)
+        for (UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+            DeleteMenu(system, command, MF_BYCOMMAND);
     return dialog;
 }
 
@@ -117,6 +122,8 @@ OpenDialog* innermost() { return running.empty() ? nullptr : running.back(); }
 
 INT run(const res::DialogTemplate& dialogTemplate, HINSTANCE instance, HWND owner,
         DLGPROC procedure, LPARAM initParam, bool isMessageBox, INT defaultResult) {
+    // A dialog belongs to its owner's top-level window, whatever part of it asked.
+    owner = topLevelOf(owner);
     OpenDialog open;
     open.procedure = procedure;
     open.name = dialogTemplate.name.describe();

@@ -33,11 +33,13 @@ void restoreFocus(OpenDialog* open, HWND dialog) {
 LRESULT defaultProcessing(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     OpenDialog* open = findOpen(dialog);
     switch (message) {
-        case WM_CLOSE:
-            // Closing a dialog is pressing its Cancel.
-            PostMessage(dialog, WM_COMMAND, IDCANCEL,
-                        MAKELPARAM(GetDlgItem(dialog, IDCANCEL), static_cast<WORD>(BN_CLICKED)));
+        case WM_CLOSE: {
+            // Closing a dialog is pressing its Cancel, unless that is disabled.
+            HWND cancel = GetDlgItem(dialog, IDCANCEL);
+            if (cancel && !IsWindowEnabled(cancel)) return 0;
+            PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, static_cast<WORD>(BN_CLICKED)));
             return 0;
+        }
         case WM_ACTIVATE:
             if (wParam && open) restoreFocus(open, dialog);
             if (!wParam && open && IsChild(dialog, GetFocus())) open->savedFocus = GetFocus();

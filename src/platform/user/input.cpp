@@ -93,10 +93,24 @@ HWND childUnder(HWND parent) {
     return parent;
 }
 
+// The topmost visible top-level window under the cursor, disabled or not.
+HWND topLevelUnderCursor() {
+    for (HWND handle : stackingOrder()) {
+        const Window* window = find(handle);
+        if (!window || !isVisible(*window)) continue;
+        RECT r = screenRect(*window);
+        if (cursorPosition.x >= r.left && cursorPosition.x < r.right &&
+            cursorPosition.y >= r.top && cursorPosition.y < r.bottom)
+            return handle;
+    }
+    return 0;
+}
+
 HWND windowUnderCursor() {
     if (mouseCapture && find(mouseCapture)) return mouseCapture;
-    HWND window = WindowFromPoint(cursorPosition);
-    if (window == desktop()) return 0;
+    // A window disabled while its dialog runs takes no click, nor lets one through.
+    HWND window = topLevelUnderCursor();
+    if (!window || (find(window)->style & WS_DISABLED)) return 0;
     POINT origin = clientOrigin(window);
     RECT client = clientRect(window);
     int x = cursorPosition.x - origin.x, y = cursorPosition.y - origin.y;

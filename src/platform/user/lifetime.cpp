@@ -84,8 +84,11 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, LONG style, INT x, INT y,
     // The window becomes visible, minimized or maximized only once it exists.
     window.style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     window.parent = parent;
-    // A child's menu argument is its control id.
-    if (style & WS_CHILD) window.id = menu;
+    // A child's menu argument is its control id; a top-level window's, its menu bar.
+    if (style & WS_CHILD)
+        window.id = menu;
+    else
+        window.menuBar = menu;
     window.instance = instance;
     window.normal = user::defaultPlacement(x, y, width, height);
     HWND handle = user::addWindow(std::move(window)).handle;

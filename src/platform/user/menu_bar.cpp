@@ -6,6 +6,7 @@
 #include "platform/gdi/frame.h"
 #include "platform/gdi/painter.h"
 #include "platform/user/menu_text.h"
+#include "platform/user/menu_tracking.h"
 #include "platform/user/menus.h"
 #include "platform/user/windows.h"
 
@@ -74,26 +75,28 @@ std::optional<size_t> titleForKey(HWND handle, char key) {
 }
 
 void openTitle(HWND handle, size_t index) {
-    const Window* window = find(handle);
-    const menus::Menu* menu = window ? menus::find(window->menuBar) : nullptr;
-    if (!menu || index >= menu->items.size()) return;
-    const menus::Item& item = menu->items[index];
-    gdi::Rect bar = barRect(handle);
-    for (const Title& title : layOut(window->menuBar, bar.width())) {
-        if (title.index != index) continue;
-        if (!item.isPopup() || !item.isEnabled()) {
+    // The arrow keys may step from one title's pop-up to the next, round the bar.
+    for (size_t steps = 0; steps < 64; ++steps) {
+        const Window* window = find(handle);
+        const menus::Menu* menu = window ? menus::find(window->menuBar) : nullptr;
+        if (!menu || index >= menu->items.size()) return;
+        const menus::Item& item = menu->items[index];
+        if (!item.isEnabled()) return;
+        if (!item.isPopup()) {
             // A title without a pop-up is a command of its own.
-            if (item.isEnabled() && !item.isPopup()) PostMessage(handle, WM_COMMAND, item.id, 0);
+            PostMessage(handle, WM_COMMAND, item.id, 0);
             return;
         }
+        gdi::Rect bar = barRect(handle);
+        int left = bar.left;
+        for (const Title& title : layOut(window->menuBar, bar.width()))
+            if (title.index == index) left = bar.left + title.box.left;
         dropped = {handle, index};
-        RECT area{static_cast<INT>(bar.left + title.box.left), static_cast<INT>(bar.top),
-                  static_cast<INT>(bar.left + title.box.right), static_cast<INT>(bar.bottom)};
-        InvalidateRect(handle, nullptr, FALSE);
-        TrackPopupMenu(item.popup(), TPM_LEFTALIGN | TPM_LEFTBUTTON, area.left,
-                       static_cast<INT>(bar.bottom + 1), 0, handle, nullptr);
+        int step = menus::trackBarPopup(item.popup(), {static_cast<INT>(left), static_cast<INT>(bar.bottom + 1)}, handle);
         dropped = {};
-        return;
+        if (step == 0) return;
+        size_t count = menu->items.size();
+        index = (index + count + static_cast<size_t>(step + static_cast<int>(count))) % count;
     }
 }
 

@@ -153,11 +153,20 @@ void MenuTracker::keyDown(INT key) {
             moveHighlight(deepest, 1);
             break;
         case VK_RIGHT:
-            if (const Item* item = itemAt(deepest, highlighted); item && item->isPopup())
+            if (const Item* item = itemAt(deepest, highlighted); item && item->isPopup()) {
                 activate(deepest, highlighted, true);
+            } else if (sideSteps_) {
+                sideStep_ = 1;
+                finish(std::nullopt);
+            }
             break;
         case VK_LEFT:
-            if (deepest > 0) levels_.pop_back();
+            if (deepest > 0) {
+                levels_.pop_back();
+            } else if (sideSteps_) {
+                sideStep_ = -1;
+                finish(std::nullopt);
+            }
             break;
         case VK_ESCAPE:
             if (deepest > 0)

@@ -33,6 +33,11 @@ public:
     POINT topLeft() const;
     // The id of the item chosen, once finished with a choice.
     std::optional<UINT> choice() const;
+    // A menu bar's pop-up: Left on the top menu, or Right on an item that opens
+    // nothing, ends the tracking as a step to the neighbouring title.
+    void allowSideSteps() { sideSteps_ = true; }
+    // -1 or 1 when it ended with such a step, else 0.
+    int sideStep() const { return sideStep_; }
     // What is open now, laid out anew for menus changed meanwhile.
     std::vector<OpenMenu> openMenus();
 
@@ -69,6 +74,8 @@ private:
     bool engaged_ = false;  // the mouse has moved or pressed since the menu opened
     bool finished_ = false;
     std::optional<UINT> choice_;
+    bool sideSteps_ = false;
+    int sideStep_ = 0;
 };
 
 }  // namespace user::menus

@@ -19,6 +19,10 @@ bool dismissAll();
 // True while a pop-up menu is being tracked.
 bool isTracking();
 
+// Tracks a menu bar title's pop-up as TrackPopupMenu does; returns -1 or 1 when
+// the person stepped to the title on the left or right with the arrow keys, else 0.
+int trackBarPopup(HMENU menu, POINT at, HWND owner);
+
 // One menu of the open cascade, as the screen shows it.
 struct OpenMenu {
     HMENU menu = 0;

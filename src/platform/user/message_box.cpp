@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/font.h"
@@ -62,6 +63,13 @@ std::vector<std::string> wrap(const std::string& text) {
             } else {
                 line = joined;
             }
+            // A word too long for a line of its own is broken where the line ends.
+            while (gdi::textWidth(line) > kLongestLine) {
+                size_t fits = 1;
+                while (fits < line.size() && gdi::textWidth(line.substr(0, fits + 1)) <= kLongestLine) ++fits;
+                lines.push_back(line.substr(0, fits));
+                line.erase(0, fits);
+            }
             if (space == std::string::npos) break;
             i = space + 1;
         }
@@ -85,6 +93,10 @@ int toUnitsY(int pixels) {
 res::DialogTemplate boxTemplate(const std::string& text, const std::string& caption, UINT style,
                                 const std::vector<Button>& buttons) {
     auto lines = wrap(text);
+    // The box keeps to the screen: text beyond what it can show is left out.
+    RECT screen = user::screenRect(*user::find(user::desktop()));
+    size_t mostLines = static_cast<size_t>(std::max(1, (screen.bottom - 100) / gdi::Font::system().metrics().height));
+    if (lines.size() > mostLines) lines.resize(mostLines);
     int textWidth = 0;
     for (const auto& line : lines) textWidth = std::max(textWidth, gdi::textWidth(line, false));
     int textHeight = static_cast<int>(lines.size()) * gdi::Font::system().metrics().height;
@@ -121,7 +133,6 @@ res::DialogTemplate boxTemplate(const std::string& text, const std::string& capt
         x += kButtonWidth + kButtonGap;
     }
     // Message boxes come up in the middle of the screen.
-    RECT screen = user::screenRect(*user::find(user::desktop()));
     box.x = static_cast<INT>(std::max(0, toUnitsX(screen.right) - box.cx) / 2);
     box.y = static_cast<INT>(std::max(0, toUnitsY(screen.bottom) - box.cy - toUnitsY(20)) / 2);
     return box;
@@ -133,15 +144,18 @@ struct Box {
 };
 
 std::map<HWND, const Box*> boxes;
+// The box being made, for its procedure to take at WM_INITDIALOG.
+const Box* opening = nullptr;
 
 bool hasButton(const Box& box, INT id) {
     return std::any_of(box.buttons.begin(), box.buttons.end(), [&](const Button& b) { return b.id == id; });
 }
 
-BOOL boxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+BOOL boxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG: {
-            const Box* box = static_cast<const Box*>(FarAddress(lParam));
+            const Box* box = std::exchange(opening, nullptr);
+            if (!box) return FALSE;
             boxes[dialog] = box;
             SetFocus(GetDlgItem(dialog, box->defaultId));
             return FALSE;
@@ -180,7 +194,9 @@ INT MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
         if (hasButton(box, static_cast<INT>(*preset))) answer = static_cast<INT>(*preset);
     } else {
         res::DialogTemplate made = boxTemplate(text ? text : "", shownCaption, style, box.buttons);
-        INT result = user::dialogs::run(made, 0, owner, boxProc, FarPointer(&box), true, box.defaultId);
+        opening = &box;
+        INT result = user::dialogs::run(made, 0, owner, boxProc, 0, true, box.defaultId);
+        opening = nullptr;
         if (hasButton(box, result)) answer = result;
     }
     if (host::installed())

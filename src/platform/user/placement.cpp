@@ -58,7 +58,12 @@ bool setState(HWND handle, LONG state) {
 void setVisible(HWND handle, bool visible) {
     Window* window = find(handle);
     if (!window || isVisible(*window) == visible) return;
-    if (!visible) takeFocusFrom(handle);
+    if (!visible) {
+        takeFocusFrom(handle);
+        // Losing the focus may have been the end of it.
+        window = find(handle);
+        if (!window) return;
+    }
     if (visible)
         window->style |= WS_VISIBLE;
     else
@@ -79,9 +84,11 @@ void activate(HWND handle) {
     if (const Window* window = find(handle); window && isChild(*window)) return;
     HWND previous = activeWindow;
     activeWindow = handle;
-    focusFollowsActivation(handle);
+    // The window going inactive hears of it while it still has the focus (a
+    // dialog keeps its control for later), then the focus leaves it.
     if (previous && find(previous))
         SendMessage(previous, WM_ACTIVATE, 0, MAKELPARAM(handle, 0));
+    focusFollowsActivation(handle);
     if (handle && find(handle)) {
         bringToTop(handle);
         SendMessage(handle, WM_ACTIVATE, 1,
@@ -216,6 +223,9 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, INT x, INT y, INT cx, INT cy, U
     }
     if (flags & SWP_HIDEWINDOW) user::setVisible(handle, false);
     if (flags & SWP_SHOWWINDOW) user::setVisible(handle, true);
+    // Hiding it may have ended it (a window destroyed as it lost the focus).
+    window = user::find(handle);
+    if (!window) return TRUE;
     // A window that is moved or restacked becomes the active one unless told not to.
     if (!(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && user::isVisible(*window) &&
         !(window->style & WS_CHILD))

@@ -71,20 +71,33 @@ std::vector<OpenMenu> openMenus() { return tracking ? tracking->openMenus() : st
 
 }  // namespace user::menus
 
-BOOL TrackPopupMenu(HMENU menu, UINT flags, INT x, INT y, INT, HWND owner, const RECT* rect) {
-    const user::menus::Menu* record = user::menus::find(menu);
-    // One menu at a time, and none while a window is being moved.
-    if (!record || !IsWindow(owner) || user::input::capturing()) return FALSE;
-    UINT command = user::menus::isSystemMenu(menu) ? WM_SYSCOMMAND : WM_COMMAND;
+namespace user::menus {
 
-    user::menus::MenuTracker tracker(menu, flags, {x, y}, owner, rect);
-    user::menus::journalOpened(owner, tracker.topLeft(), *record);
+int track(HMENU menu, UINT flags, POINT at, HWND owner, const RECT* keepOpen, bool sideSteps) {
+    const Menu* record = find(menu);
+    // One menu at a time, and none while a window is being moved.
+    if (!record || !IsWindow(owner) || input::capturing()) return 0;
+    UINT command = isSystemMenu(menu) ? WM_SYSCOMMAND : WM_COMMAND;
+
+    MenuTracker tracker(menu, flags, at, owner, keepOpen);
+    if (sideSteps) tracker.allowSideSteps();
+    journalOpened(owner, tracker.topLeft(), *record);
     {
-        user::menus::Tracking active(tracker);
-        user::input::runCaptured(tracker);
+        Tracking active(tracker);
+        input::runCaptured(tracker);
     }
     // The choice arrives once the menu has closed, like any other command.
     if (auto id = tracker.choice(); id && IsWindow(owner))
         PostMessage(owner, command, static_cast<WPARAM>(*id), 0);
+    return tracker.sideStep();
+}
+
+int trackBarPopup(HMENU menu, POINT at, HWND owner) { return track(menu, 0, at, owner, nullptr, true); }
+
+}  // namespace user::menus
+
+BOOL TrackPopupMenu(HMENU menu, UINT flags, INT x, INT y, INT, HWND owner, const RECT* rect) {
+    if (!user::menus::find(menu) || !IsWindow(owner) || user::input::capturing()) return FALSE;
+    user::menus::track(menu, flags, {x, y}, owner, rect, false);
     return TRUE;
 }

@@ -88,14 +88,19 @@ BOOL EnableWindow(HWND handle, BOOL enable) {
     if (!window || handle == user::desktop()) return FALSE;
     BOOL wasDisabled = (window->style & WS_DISABLED) ? TRUE : FALSE;
     if (wasDisabled == !enable) return wasDisabled;
-    if (!enable) user::takeFocusFrom(handle);
+    if (!enable) {
+        user::takeFocusFrom(handle);
+        // Losing the focus may have been the end of it.
+        window = user::find(handle);
+        if (!window) return wasDisabled;
+    }
     if (enable)
         window->style &= ~WS_DISABLED;
     else
         window->style |= WS_DISABLED;
     SendMessage(handle, WM_ENABLE, enable ? TRUE : FALSE, 0);
-    // Controls look different when disabled.
-    InvalidateRect(handle, nullptr, TRUE);
+    // Controls look different when disabled; a top-level window does not.
+    if (user::isChild(*window)) InvalidateRect(handle, nullptr, TRUE);
     return wasDisabled;
 }
 

@@ -155,7 +155,8 @@ const std::vector<HWND>& stackingOrder() { return stacking; }
 
 void bringToTop(HWND handle) {
     Window* window = find(handle);
-    if (!window || handle == kDesktopHandle) return;
+    // Children are stacked among their siblings, never among top-level windows.
+    if (!window || handle == kDesktopHandle || isChild(*window)) return;
     removeFromStacking(handle);
     size_t at = isTopmost(*window) ? 0 : firstNormalIndex();
     stacking.insert(stacking.begin() + static_cast<long>(at), handle);
@@ -163,7 +164,7 @@ void bringToTop(HWND handle) {
 
 void placeAfter(HWND handle, HWND after) {
     Window* window = find(handle);
-    if (!window || handle == after) return;
+    if (!window || handle == after || isChild(*window)) return;
     if (after == HWND_BOTTOM) {
         removeFromStacking(handle);
         stacking.push_back(handle);
@@ -182,7 +183,7 @@ void placeAfter(HWND handle, HWND after) {
 
 void setTopmost(HWND handle, bool topmost) {
     Window* window = find(handle);
-    if (!window) return;
+    if (!window || isChild(*window)) return;
     if (topmost)
         window->exStyle |= WS_EX_TOPMOST;
     else

@@ -84,7 +84,8 @@ std::string controlJson(HWND control) {
     return json + "}";
 }
 
-// The window that takes typing for a control: a combo box passes it to its field.
+// Gives the control the focus as the dialog keyboard would (a combo box passes
+// it on to its field).
 void focus(const Target& target) {
     user::dialogs::focusControl(*target.dialog, target.control);
 }
@@ -106,7 +107,8 @@ void dialogText(int id, const std::string& text) {
     if (!target.control) return;
     focus(target);
     HWND field = GetFocus();
-    if (!field) return;
+    // A control that cannot take the keyboard (a disabled one) gets no text, nor does any other.
+    if (!field || (field != target.control && !IsChild(target.control, field))) return;
     // Typing replaces the whole of what the field held.
     SendMessage(field, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     if (text.empty()) {
@@ -127,7 +129,8 @@ void dialogSelect(int id, int index) {
     } else if (isClass(target.control, "ListBox")) {
         SendMessage(target.control, LB_SETCURSEL, line, 0);
         // Picked by a person, the line is announced as a program's choice is not.
-        if (user::find(target.control)->style & LBS_NOTIFY)
+        const user::Window* list = user::find(target.control);
+        if (list && (list->style & LBS_NOTIFY))
             user::controls::notifyParent(target.control, LBN_SELCHANGE);
     }
 }

@@ -116,13 +116,16 @@ bool Session::wait(std::optional<uint32_t> deadline) {
     // Then any dialog left open: a message box with its default button, any
     // other as its Cancel would; one that will not end is ended.
     if (user::dialogs::OpenDialog* open = user::dialogs::innermost()) {
-        if (closingDialog_ != open->window) {
-            closingDialog_ = open->window;
+        // Each dialog is asked once: one that asks a question back is answered
+        // in turn, and ended when it is still there afterwards.
+        if (askedToClose_.insert(open->window).second) {
             PostMessage(open->window, WM_COMMAND, static_cast<WPARAM>(open->defaultResult),
                         MAKELPARAM(GetDlgItem(open->window, open->defaultResult),
                                    static_cast<WORD>(BN_CLICKED)));
         } else {
             EndDialog(open->window, open->defaultResult);
+            // A message for the dialog's loop to wake up to and see that it has ended.
+            PostMessage(open->window, WM_NULL, 0, 0);
         }
         return true;
     }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "platform/host/headless/script.h"
@@ -67,7 +68,7 @@ private:
     std::optional<uint32_t> waitingUntil_;
     std::deque<int> answers_;
     bool closeSent_ = false;
-    HWND closingDialog_ = 0;  // the dialog the end of the script has asked to close
+    std::set<HWND> askedToClose_;  // the dialogs the end of the script has asked to close
     bool ended_ = false;
     std::string clipboard_;
     World world_;
