@@ -152,7 +152,7 @@ void InvalidateRect(HWND handle, const RECT* rect, BOOL erase) {
     RECT add = rect ? *rect : whole;
     if (add.right <= add.left || add.bottom <= add.top) return;
     RECT& update = window->update;
-    if (update.right <= update.left || update.bottom <= update.top) {
+    if (!user::needsPaint(*window)) {
         update = add;
     } else {
         update = {std::min(update.left, add.left), std::min(update.top, add.top),

@@ -75,9 +75,10 @@ bool mnemonic(OpenDialog& open, char key) {
     HWND dialog = open.window;
     HWND from = controlHolding(dialog, GetFocus());
     HWND found = walk(dialog, from, false, [&](HWND control) {
+        // A static's mnemonic counts even when it is disabled; a hidden control's never.
         const user::Window* window = user::find(control);
-        if (!takesFocus(control) && !(window && user::isVisible(*window))) return false;
-        if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC && (styleOf(control) & SS_NOPREFIX))
+        if (!window || !user::isVisible(*window)) return false;
+        if ((SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) && (styleOf(control) & SS_NOPREFIX))
             return false;
         return mnemonicOf(window->text) == key;
     });

@@ -40,10 +40,6 @@ HTASK taskOf(HWND window) {
 
 // WM_PAINT is never queued: it is made while a window of the task needs painting,
 // after its posted messages and before its timers, as Windows did.
-bool needsPaint(const Window& window) {
-    return window.update.right > window.update.left && window.update.bottom > window.update.top;
-}
-
 // A hidden window is not painted; a child waits until its parent has painted beneath it.
 bool readyToPaint(const Window& window) {
     if (!needsPaint(window) || !isVisible(window)) return false;

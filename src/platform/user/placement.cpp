@@ -244,9 +244,7 @@ void UpdateWindow(HWND handle) {
     // Paints what waits to be painted now, the window before its children.
     const user::Window* window = user::find(handle);
     if (!window || !user::isVisible(*window)) return;
-    const RECT& update = window->update;
-    if (update.right > update.left && update.bottom > update.top)
-        SendMessage(handle, WM_PAINT, 0, 0);
+    if (user::needsPaint(*window)) SendMessage(handle, WM_PAINT, 0, 0);
     for (HWND child : user::childrenOf(handle)) UpdateWindow(child);
 }
 

@@ -136,6 +136,10 @@ void removeWindow(HWND handle) {
 }
 
 bool isVisible(const Window& window) { return (window.style & WS_VISIBLE) != 0; }
+
+bool needsPaint(const Window& window) {
+    return window.update.right > window.update.left && window.update.bottom > window.update.top;
+}
 bool isMinimized(const Window& window) { return (window.style & WS_MINIMIZE) != 0; }
 bool isTopmost(const Window& window) { return (window.exStyle & WS_EX_TOPMOST) != 0; }
 

@@ -59,6 +59,8 @@ Window& addWindow(Window window);
 void removeWindow(HWND handle);
 
 bool isVisible(const Window& window);
+// True while some part of the window waits to be painted.
+bool needsPaint(const Window& window);
 bool isMinimized(const Window& window);
 bool isTopmost(const Window& window);
 // Where the window is on the screen: its icon while minimized, else its rectangle.
