@@ -211,6 +211,24 @@ TEST(DialogItems, NumbersReadFromAControlsText) {
     EXPECT_EQ(readBack, "-12");  // cut to the 4-byte buffer with its NUL
 }
 
+TEST(DialogItems, CheckRadioButtonChecksOneAndClearsTheRest) {
+    TemporaryDirectory windows;
+    std::vector<UINT> marks;
+    test_program::run("start\n", windows.path(), [&](HWND window) {
+        for (INT id = 70; id <= 73; ++id)
+            CreateWindow("Button", "", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 0,
+                         static_cast<INT>((id - 70) * 20), 80, 16, window, static_cast<HMENU>(id), 0,
+                         nullptr);
+        CheckDlgButton(window, 70, BST_CHECKED);
+        CheckRadioButton(window, 70, 73, 72);
+        for (INT id = 70; id <= 73; ++id) marks.push_back(IsDlgButtonChecked(window, id));
+        // An id outside the range leaves the range all clear.
+        CheckRadioButton(window, 70, 73, 99);
+        for (INT id = 70; id <= 73; ++id) marks.push_back(IsDlgButtonChecked(window, id));
+    });
+    EXPECT_EQ(marks, (std::vector<UINT>{0, 0, 1, 0, 0, 0, 0, 0}));
+}
+
 TEST(DialogManager, LooksLikeWindows31) {
     TemporaryDirectory windows;
     std::string picture = windows.file("screen.png");
