@@ -18,10 +18,14 @@ constexpr long kWindowEvents = ExposureMask | KeyPressMask | KeyReleaseMask | Bu
                                ButtonReleaseMask | PointerMotionMask | StructureNotifyMask |
                                FocusChangeMask;
 
-// _NET_WM_STATE's requests, and the Motif hints' field that says which decorations.
+// _NET_WM_STATE's requests.
 constexpr long kStateRemove = 0;
 constexpr long kStateAdd = 1;
+// The Motif hints: which of their fields count, and the functions a frame offers.
+constexpr long kMotifFunctions = 1L << 0;
 constexpr long kMotifDecorations = 1L << 1;
+constexpr long kMotifMove = 1L << 2;
+constexpr long kMotifClose = 1L << 5;
 
 bool sameRect(const gdi::Rect& a, const gdi::Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -61,6 +65,13 @@ std::string latin1(std::u32string_view text) {
 void setAtoms(::Display* display, Window window, Atom property, const Atom* atoms, int count) {
     XChangeProperty(display, window, property, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(atoms), count);
+}
+
+void setMotifHints(::Display* display, Window window, Atom property, long fields,
+                   long functions, long decorations) {
+    long hints[5] = {fields, functions, decorations, 0, 0};
+    XChangeProperty(display, window, property, property, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
 void setCardinal(::Display* display, Window window, Atom property, long value) {
@@ -118,15 +129,17 @@ ShownWindow::ShownWindow(const Connection& connection, Look look, const gdi::Rec
         case Look::Icon: {
             setAtoms(display_, id_, atoms.netWmWindowType, &atoms.netWmWindowTypeUtility, 1);
             writeStates();
-            long motif[5] = {kMotifDecorations, 0, 0, 0, 0};
-            XChangeProperty(display_, id_, atoms.motifWmHints, atoms.motifWmHints, 32,
-                            PropModeReplace, reinterpret_cast<unsigned char*>(motif), 5);
+            setMotifHints(display_, id_, atoms.motifWmHints, kMotifDecorations, 0, 0);
             // Appearing is no reason to take the keyboard from whoever has it.
             setCardinal(display_, id_, atoms.netWmUserTime, 0);
             break;
         }
         case Look::Framed:
             setAtoms(display_, id_, atoms.netWmWindowType, &atoms.netWmWindowTypeNormal, 1);
+            // The platform keeps the size and the show state; the frame only
+            // moves and closes.
+            setMotifHints(display_, id_, atoms.motifWmHints, kMotifFunctions,
+                          kMotifMove | kMotifClose, 0);
             break;
         case Look::Popup:
             setAtoms(display_, id_, atoms.netWmWindowType, &atoms.netWmWindowTypePopupMenu, 1);
