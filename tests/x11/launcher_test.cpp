@@ -101,9 +101,7 @@ TEST_P(Launcher, PicksALineAndItsProgramRuns) {
     EXPECT_TRUE(display().waitUntilGone(kMenu));
     EXPECT_FALSE(std::filesystem::exists(work.file("other")));
     // Once the program has ended, Tivor collects it at one of its ticks: no zombie stays.
-    bool reaped = false;
-    for (int i = 0; i < 100 && !reaped; ++i, pause(50)) reaped = tivor->children() == 0;
-    EXPECT_TRUE(reaped);
+    EXPECT_TRUE(eventually([&] { return tivor->children() == 0; }, 5000));
     EXPECT_FALSE(tivor->waitForExit(0)) << "Tivor ended: " << errorsOf(1);
 }
 

@@ -48,20 +48,24 @@ protected:
 
     std::string errorsOf(int copy) { return work.read("tvr-" + std::to_string(copy) + ".err"); }
 
+    // Whether the condition holds within the time, looked at every 20 ms.
+    template <typename Condition>
+    static bool eventually(Condition condition, int milliseconds = 15000) {
+        for (int waited = 0;; waited += 20) {
+            if (condition()) return true;
+            if (waited >= milliseconds) return false;
+            pause(20);
+        }
+    }
+
     // Whether the file appears within the time.
     static bool appears(const std::string& path, int milliseconds = 15000) {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            if (std::filesystem::exists(path)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return eventually([&] { return std::filesystem::exists(path); }, milliseconds);
     }
 
     static void pause(int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
-
-    static std::string centre(int coordinate) { return std::to_string(coordinate); }
 
     TemporaryDirectory windows;  // TIVOR_WINDIR
     TemporaryDirectory work;     // where the menu's programs run, and tvr's standard error

@@ -53,6 +53,9 @@ void Desktop::handleEvents() {
         XEvent event;
         XNextEvent(display, &event);
         handle(event);
+        // What a press starts (dragging an icon, a menu) must be under way
+        // before the moves after it arrive, or they go to whatever is beneath.
+        if (event.type == ButtonPress) break;
     }
     input_.flush();
     keyState_.poll();

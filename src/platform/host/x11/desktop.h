@@ -30,7 +30,8 @@ public:
     // Sleeps until the server has something for us, or `timeout` milliseconds
     // (negative: for ever) have passed.
     void waitForEvents(int timeout);
-    // Handles every event that has come, then reads the key state.
+    // Handles the events that have come (up to a button press, which the
+    // platform sees before anything after it), then reads the key state.
     void handleEvents();
 
 private:
