@@ -34,6 +34,11 @@ host::ScreenSize Desktop::size() const {
             DisplayHeight(connection_->display(), connection_->screen())};
 }
 
+void Desktop::startScreenSaver() {
+    XActivateScreenSaver(connection_->display());
+    XFlush(connection_->display());
+}
+
 void Desktop::present() {
     presenter_.present(input_.lastTime());
     XFlush(connection_->display());

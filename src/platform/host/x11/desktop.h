@@ -25,6 +25,8 @@ public:
     host::ScreenSize size() const;
     bool anotherCopyRuns() const { return singleCopy_.anotherRuns(); }
 
+    void startScreenSaver();
+
     // Shows the platform as it is now and sends everything to the server.
     void present();
     // Sleeps until the server has something for us, or `timeout` milliseconds

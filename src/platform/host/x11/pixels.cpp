@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <vector>

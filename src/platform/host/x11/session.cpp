@@ -84,6 +84,14 @@ bool Session::programExists(const std::string& name) { return findProgram(name).
 
 int Session::startProgram(const host::ProgramLaunch& launch) { return children_.start(launch); }
 
+int Session::openDocument(const std::string& path, const std::string& directory, int show) {
+    constexpr int kNoAssociation = 31;
+    if (!findProgram("xdg-open")) return kNoAssociation;
+    return children_.start({"xdg-open", {path}, directory, show});
+}
+
+void Session::startScreenSaver() { desktop_->startScreenSaver(); }
+
 // For now the session ends with Tivor.  Closing the other clients first, and
 // restarting or rebooting for the codes that ask for it, are to come here.
 void Session::endSession(uint32_t code) { endCode_ = code; }

@@ -48,6 +48,9 @@ public:
     uint16_t otherCopy() override;
     bool programExists(const std::string& name) override;
     int startProgram(const host::ProgramLaunch& launch) override;
+    // With the desktop's own opener, xdg-open.
+    int openDocument(const std::string& path, const std::string& directory, int show) override;
+    void startScreenSaver() override;
     void endSession(uint32_t code) override;
     bool sessionEnded() const override { return endCode_.has_value(); }
 

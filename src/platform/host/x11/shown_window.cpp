@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/font.h"
+#include "platform/host/journal_entry.h"
 #include "platform/host/x11/pixels.h"
 
 namespace x11 {
@@ -32,28 +33,6 @@ bool sameRect(const gdi::Rect& a, const gdi::Rect& b) {
 }
 
 unsigned extent(int length) { return static_cast<unsigned>(std::max(length, 1)); }
-
-std::string utf8(std::u32string_view text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // WM_NAME is Latin-1; what it cannot hold shows as '?'.
 std::string latin1(std::u32string_view text) {
@@ -126,14 +105,13 @@ ShownWindow::ShownWindow(const Connection& connection, Look look, const gdi::Rec
     XSetWMProtocols(display_, id_, const_cast<Atom*>(&atoms.wmDeleteWindow), 1);
 
     switch (look) {
-        case Look::Icon: {
+        case Look::Icon:
             setAtoms(display_, id_, atoms.netWmWindowType, &atoms.netWmWindowTypeUtility, 1);
             writeStates();
             setMotifHints(display_, id_, atoms.motifWmHints, kMotifDecorations, 0, 0);
             // Appearing is no reason to take the keyboard from whoever has it.
             setCardinal(display_, id_, atoms.netWmUserTime, 0);
             break;
-        }
         case Look::Framed:
             setAtoms(display_, id_, atoms.netWmWindowType, &atoms.netWmWindowTypeNormal, 1);
             // The platform keeps the size and the show state; the frame only
@@ -188,29 +166,29 @@ void ShownWindow::setVisible(bool visible) {
 }
 
 void ShownWindow::setTitle(const std::string& text) {
-    if (text == title_ && !title_.empty()) return;
+    if (title_ == text) return;
     title_ = text;
-    std::u32string characters = gdi::decodeText(text);
-    std::string name = latin1(characters);
+    std::string name = latin1(gdi::decodeText(text));
     XTextProperty property{reinterpret_cast<unsigned char*>(name.data()), XA_STRING, 8,
                            name.size()};
     XSetWMName(display_, id_, &property);
-    std::string shown = utf8(characters);
+    std::string shown = host::bytesToUtf8(text);
     XChangeProperty(display_, id_, connection_.atoms().netWmName, connection_.atoms().utf8String,
                     8, PropModeReplace, reinterpret_cast<const unsigned char*>(shown.data()),
                     static_cast<int>(shown.size()));
 }
 
+// An owned window is a dialog of its owner's; one without an owner stands alone.
 void ShownWindow::setOwner(Window owner) {
     if (owner == owner_) return;
     owner_ = owner;
-    if (owner) {
+    const Atoms& atoms = connection_.atoms();
+    if (owner)
         XSetTransientForHint(display_, id_, owner);
-        setAtoms(display_, id_, connection_.atoms().netWmWindowType,
-                 &connection_.atoms().netWmWindowTypeDialog, 1);
-    } else {
+    else
         XDeleteProperty(display_, id_, XA_WM_TRANSIENT_FOR);
-    }
+    setAtoms(display_, id_, atoms.netWmWindowType,
+             owner ? &atoms.netWmWindowTypeDialog : &atoms.netWmWindowTypeNormal, 1);
 }
 
 void ShownWindow::setAbove(bool above) {

@@ -68,7 +68,7 @@ private:
     bool mapped_ = false;
     bool viewable_ = false;
     bool framedByManager_ = false;
-    std::string title_;
+    std::optional<std::string> title_;
     Window owner_ = 0;
     bool above_ = false;
     unsigned long lastMoveRequest_ = 0;
