@@ -103,22 +103,22 @@ int runHeadless(const Options& options) {
     return 0;
 }
 
-// The Windows directory of a session on the display: where the person keeps it.
-bool prepareWindowsDirectory(const std::string& given) {
-    std::string directory = given.empty() ? kernel::windowsDirectory() : given;
+bool makeDirectory(const std::string& directory) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
-    if (!std::filesystem::is_directory(directory, error)) return false;
-    kernel::setWindowsDirectory(directory);
-    return true;
+    return std::filesystem::is_directory(directory, error);
 }
 
 int runOnDisplay(const Options& options) {
     std::string error;
     auto session = x11::Session::open("", error);
-    if (!session) return fail(error + " (is DISPLAY set? --headless runs without one)");
-    if (!prepareWindowsDirectory(options.session.windowsDirectory))
-        return fail("cannot make the Windows directory '" + kernel::windowsDirectory() + "'");
+    if (!session) return fail(error + "; --headless runs without one");
+    // The Windows directory given, else where the person keeps it; made when missing.
+    std::string windows = options.session.windowsDirectory.empty()
+                              ? kernel::windowsDirectory()
+                              : options.session.windowsDirectory;
+    if (!makeDirectory(windows)) return fail("cannot make the Windows directory '" + windows + "'");
+    kernel::setWindowsDirectory(windows);
 
     std::ofstream journalFile;
     if (options.journal) {

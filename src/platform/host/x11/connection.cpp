@@ -54,8 +54,9 @@ int inputExtension(::Display* display) {
 std::unique_ptr<Connection> Connection::open(const std::string& name, std::string& error) {
     ::Display* display = XOpenDisplay(name.empty() ? nullptr : name.c_str());
     if (!display) {
-        const char* shown = name.empty() ? XDisplayName(nullptr) : name.c_str();
-        error = "cannot open the X display '" + std::string(shown ? shown : "") + "'";
+        std::string shown = name.empty() ? XDisplayName(nullptr) : name;
+        error = shown.empty() ? "no X display: DISPLAY is not set"
+                              : "cannot open the X display '" + shown + "'";
         return nullptr;
     }
     std::unique_ptr<Connection> connection(new Connection(display));

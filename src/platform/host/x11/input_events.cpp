@@ -15,7 +15,12 @@ bool printable(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
 void InputEvents::key(XKeyEvent& event, bool pressed) {
     flush();
     lastTime_ = event.time;
+    char typed[8] = {};
+    KeySym symbol = 0;
+    int length = XLookupString(&event, typed, sizeof typed, &symbol, nullptr);
     INT virtualKey = keymap_.virtualKey(event.keycode);
+    // With Num Lock on, the keypad types digits rather than moving.
+    if (IsKeypadKey(symbol) && !x11::virtualKeyFor(symbol)) virtualKey = 0;
     if (!pressed) {
         if (virtualKey) user::input::release(virtualKey);
         return;
@@ -23,9 +28,6 @@ void InputEvents::key(XKeyEvent& event, bool pressed) {
     if (virtualKey) user::input::press(virtualKey);
     // What the key types, in Latin-1, reaches the program here when translating
     // its virtual key would not give it (punctuation, shifted digits, accents).
-    char typed[8] = {};
-    KeySym symbol = 0;
-    int length = XLookupString(&event, typed, sizeof typed, &symbol, nullptr);
     auto byte = static_cast<unsigned char>(typed[0]);
     if (length == 1 && printable(byte) &&
         (!virtualKey || user::input::characterForKey(virtualKey) == 0))
