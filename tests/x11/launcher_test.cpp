@@ -58,7 +58,7 @@ protected:
                 display().xdotool({"windowactivate", "--sync", std::to_string(other->id)});
                 display().xdotool({"mousemove", "400", "200"});
                 display().xdotool({"keydown", "ctrl"});
-                pause(400);
+                pause(700);
                 display().xdotool({"key", "F5"});
                 auto menu = display().waitForWindow(kMenu);
                 display().xdotool({"keyup", "ctrl"});

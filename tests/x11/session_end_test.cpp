@@ -33,7 +33,7 @@ TEST_F(SessionEnd, ClosedFromItsSystemMenuItWritesWhereItsIconStands) {
     display().xdotool({"key", "c"});
 
     ASSERT_EQ(tivor->waitForExit(), std::optional<int>(0)) << errorsOf(1);
-    EXPECT_TRUE(display().waitUntilGone(kIcon, 0));
+    EXPECT_TRUE(display().waitUntilGone(kIcon));
     auto journal = testing_support::parseJournal(work.read("journal.jsonl"));
     auto written = testing_support::select(journal, {{"ev", std::string("profile")}, {"section", std::string("icon")}});
     ASSERT_EQ(written.size(), 2u);

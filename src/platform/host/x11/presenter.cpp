@@ -158,86 +158,63 @@ void Presenter::askFocus(ShownWindow& window, Time lastInput) {
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-Presenter::Shown* Presenter::shownFor(Window window) {
-    for (auto& [handle, shown] : windows_)
-        if (shown.window && shown.window->id() == window) return &shown;
+Presenter::Shown* Presenter::shownFor(Window window, HWND* handle) {
+    for (auto& [shownHandle, shown] : windows_)
+        if (shown.window && shown.window->id() == window) {
+            if (handle) *handle = shownHandle;
+            return &shown;
+        }
     return nullptr;
 }
 
-HWND Presenter::handleOf(Window window) const {
-    for (const auto& [handle, shown] : windows_)
-        if (shown.window && shown.window->id() == window) return handle;
-    return 0;
-}
-
-bool Presenter::exposed(const XExposeEvent& event) {
+void Presenter::exposed(const XExposeEvent& event) {
     gdi::Rect area{event.x, event.y, event.x + event.width, event.y + event.height};
-    if (Shown* shown = shownFor(event.window)) {
-        shown->window->repaint(area);
-        return true;
-    }
+    if (Shown* shown = shownFor(event.window)) shown->window->repaint(area);
     for (auto& menu : menus_)
-        if (menu->id() == event.window) {
-            menu->repaint(area);
-            return true;
-        }
-    return false;
+        if (menu->id() == event.window) menu->repaint(area);
 }
 
 // A window the window manager moved (a person dragging its frame) moves the
 // platform's window, which is then told as after any move.
-bool Presenter::configured(const XConfigureEvent& event) {
-    Shown* shown = shownFor(event.window);
-    if (!shown) return false;
+void Presenter::configured(const XConfigureEvent& event) {
+    HWND handle = 0;
+    Shown* shown = shownFor(event.window, &handle);
+    if (!shown) return;
     auto moved = shown->window->movedByOthers(event);
-    HWND handle = handleOf(event.window);
     const user::Window* window = user::find(handle);
-    if (!moved || !window) return true;
+    if (!moved || !window) return;
     RECT now = user::screenRect(*window);
     INT x = static_cast<INT>(moved->left + shown->offset.x);
     INT y = static_cast<INT>(moved->top + shown->offset.y);
     if (x != now.left || y != now.top)
         SetWindowPos(handle, 0, x, y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-    return true;
 }
 
-bool Presenter::mapped(Window window, bool viewable, Time lastInput) {
-    Shown* shown = shownFor(window);
-    if (!shown) {
-        for (auto& menu : menus_)
-            if (menu->id() == window) menu->mapped(viewable);
-        return false;
-    }
+void Presenter::mapped(Window window, bool viewable, Time lastInput) {
+    HWND handle = 0;
+    Shown* shown = shownFor(window, &handle);
+    if (!shown) return;
     shown->window->mapped(viewable);
-    if (viewable && handleOf(window) == wantsFocus_) askFocus(*shown->window, lastInput);
-    return true;
+    if (viewable && handle == wantsFocus_) askFocus(*shown->window, lastInput);
 }
 
-bool Presenter::reparented(const XReparentEvent& event) {
-    Shown* shown = shownFor(event.window);
-    if (!shown) return false;
-    shown->window->reparented(event.parent);
-    return true;
+void Presenter::reparented(const XReparentEvent& event) {
+    if (Shown* shown = shownFor(event.window)) shown->window->reparented(event.parent);
 }
 
-bool Presenter::closeAsked(const XClientMessageEvent& event) {
+void Presenter::closeAsked(const XClientMessageEvent& event) {
     const Atoms& atoms = connection_.atoms();
-    if (event.message_type != atoms.wmProtocols ||
-        static_cast<Atom>(event.data.l[0]) != atoms.wmDeleteWindow)
-        return false;
-    HWND handle = handleOf(event.window);
-    if (!handle) return false;
-    PostMessage(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-    return true;
+    HWND handle = 0;
+    if (event.message_type == atoms.wmProtocols &&
+        static_cast<Atom>(event.data.l[0]) == atoms.wmDeleteWindow && shownFor(event.window, &handle))
+        PostMessage(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-bool Presenter::focused(const XFocusChangeEvent& event) {
-    HWND handle = handleOf(event.window);
-    if (!handle) return false;
-    if (event.type == FocusIn && focusChangeCounts(event) && handle != GetActiveWindow() &&
-        IsWindowEnabled(handle))
-        SetActiveWindow(handle);
-    return true;
+void Presenter::focused(const XFocusChangeEvent& event) {
+    HWND handle = 0;
+    if (event.type != FocusIn || !focusChangeCounts(event) || !shownFor(event.window, &handle))
+        return;
+    if (handle != GetActiveWindow() && IsWindowEnabled(handle)) SetActiveWindow(handle);
 }
 
 }  // namespace x11

@@ -32,13 +32,13 @@ public:
     // them, the host should come back soon to try again.
     bool grabPending() const;
 
-    // Events on our windows; false for a window that is not ours.
-    bool exposed(const XExposeEvent& event);
-    bool configured(const XConfigureEvent& event);
-    bool mapped(Window window, bool viewable, Time lastInput);
-    bool reparented(const XReparentEvent& event);
-    bool closeAsked(const XClientMessageEvent& event);
-    bool focused(const XFocusChangeEvent& event);
+    // Events on our windows; those on other windows are let be.
+    void exposed(const XExposeEvent& event);
+    void configured(const XConfigureEvent& event);
+    void mapped(Window window, bool viewable, Time lastInput);
+    void reparented(const XReparentEvent& event);
+    void closeAsked(const XClientMessageEvent& event);
+    void focused(const XFocusChangeEvent& event);
 
 private:
     struct Shown {
@@ -51,8 +51,8 @@ private:
     void presentMenus();
     void holdInput();
     void askFocus(ShownWindow& window, Time lastInput);
-    Shown* shownFor(Window window);
-    HWND handleOf(Window window) const;
+    // Ours showing a platform window, and which; null for any other window.
+    Shown* shownFor(Window window, HWND* handle = nullptr);
 
     const Connection& connection_;
     std::map<HWND, Shown> windows_;
