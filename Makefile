@@ -7,10 +7,20 @@ JOBS       := $(shell nproc)
 
 .PHONY: run test deps build test-build fuzz-build fuzz clean
 
-# The demo session runs on a fresh copy of the example Windows directory.
+# The headless demo session runs on a fresh copy of the example Windows directory
+# and takes the README's pictures.  With a display, Tivor then runs on it for real,
+# on another fresh copy, and the demo's journal goes to a file instead.
 run: build
 	rm -rf $(BUILD)/demo-windows && cp -r examples/windows $(BUILD)/demo-windows
-	./$(BUILD)/tvr --headless examples/demo.tvs --windir $(BUILD)/demo-windows
+	@if [ -n "$$DISPLAY" ]; then \
+	    ./$(BUILD)/tvr --headless examples/demo.tvs --windir $(BUILD)/demo-windows \
+	        --journal $(BUILD)/demo-journal.jsonl && \
+	    rm -rf $(BUILD)/desktop-windows && cp -r examples/windows $(BUILD)/desktop-windows && \
+	    echo "Tivor runs on $$DISPLAY: right-click its icon, or press Ctrl+F5, for the menu." && \
+	    TIVOR_WINDIR=$(BUILD)/desktop-windows ./$(BUILD)/tvr; \
+	else \
+	    ./$(BUILD)/tvr --headless examples/demo.tvs --windir $(BUILD)/demo-windows; \
+	fi
 
 test: test-build fuzz-build
 	$(MAKE) --no-print-directory fuzz

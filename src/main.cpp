@@ -1,8 +1,10 @@
 // The start-up code of the tvr program: the one place that knows both Tivor and
-// the platform.  It reads the Linux command line, picks a host, and hands Tivor's
-// entry point and data segment to the platform's loader.
+// the platform.  It reads the Linux command line, picks a host (a scripted
+// headless session, or the X display), and hands Tivor's entry point and data
+// segment to the platform's loader.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -13,6 +15,8 @@
 
 #include "app/tvrclass.h"
 #include "platform/host/headless/session.h"
+#include "platform/host/x11/session.h"
+#include "platform/kernel/directories.h"
 #include "platform/kernel/tasks.h"
 
 namespace {
@@ -21,18 +25,23 @@ constexpr char kUsage[] =
     "Usage: tvr [OPTION]... [FILE]...\n"
     "Tivor, the desktop menu launcher: one icon on the desktop that pops up your menu.\n"
     "\n"
+    "With no --headless, Tivor runs on the X display $DISPLAY: its icon sits on the\n"
+    "desktop, and a click on it, the hot key or a button held over the bare desktop\n"
+    "(as tivor.ini says) pops up the menu.  One copy runs per display.\n"
+    "\n"
     "  --headless SCRIPT   run a scripted session without a display (SCRIPT '-' reads\n"
     "                      standard input) and write its journal\n"
-    "  --windir DIR        the Windows directory of a headless session (default: a\n"
-    "                      fresh temporary directory)\n"
+    "  --windir DIR        the Windows directory (default: a fresh temporary directory\n"
+    "                      for a headless session; on a display, as below)\n"
     "  --screen WxH        the screen of a headless session (default 640x480)\n"
-    "  --journal FILE      where the journal goes (default: standard output)\n"
+    "  --journal FILE      where the journal goes (default: standard output for a\n"
+    "                      headless session, nowhere on a display)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
     "FILEs are opened through the shell once Tivor has started.  Settings live in\n"
     "tivor.ini in the Windows directory: $TIVOR_WINDIR, else $XDG_CONFIG_HOME/tivor,\n"
-    "else ~/.config/tivor.  Scripts and journals: docs/headless.md.\n";
+    "else ~/.config/tivor (made when missing).  Scripts and journals: docs/headless.md.\n";
 
 struct Options {
     std::optional<std::string> script;
@@ -94,6 +103,33 @@ int runHeadless(const Options& options) {
     return 0;
 }
 
+bool makeDirectory(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    return std::filesystem::is_directory(directory, error);
+}
+
+int runOnDisplay(const Options& options) {
+    std::string error;
+    auto session = x11::Session::open("", error);
+    if (!session) return fail(error + "; --headless runs without one");
+    // The Windows directory given, else where the person keeps it; made when missing.
+    std::string windows = options.session.windowsDirectory.empty()
+                              ? kernel::windowsDirectory()
+                              : options.session.windowsDirectory;
+    if (!makeDirectory(windows)) return fail("cannot make the Windows directory '" + windows + "'");
+    kernel::setWindowsDirectory(windows);
+
+    std::ofstream journalFile;
+    if (options.journal) {
+        journalFile.open(*options.journal, std::ios::binary | std::ios::trunc);
+        if (!journalFile) return fail("cannot write the journal '" + *options.journal + "'");
+        session->setJournal(&journalFile);
+    }
+    kernel::ProgramImage tivor{"TVR.EXE", executablePath(), WinMain, &Tivor, sizeof Tivor};
+    return session->run(tivor, options.commandLine) & 0xFF;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,5 +166,5 @@ int main(int argc, char** argv) {
         options.commandLine += argument;
     }
     if (options.script) return runHeadless(options);
-    return fail("the X11 desktop host is not built yet; run a scripted session with --headless SCRIPT");
+    return runOnDisplay(options);
 }

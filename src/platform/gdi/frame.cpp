@@ -74,6 +74,15 @@ Rect clientArea(const user::Window& window) {
     return client;
 }
 
+Rect insideFrame(const user::Window& window) {
+    int width = window.normal.right - window.normal.left;
+    int height = window.normal.bottom - window.normal.top;
+    int border = borderOf(window);
+    Rect inside{border, border + captionOf(window), width - border, height - border};
+    if (inside.empty()) return {border, border, border, border};
+    return inside;
+}
+
 void drawFrame(Painter& painter, const user::Window& window, int x, int y, bool active) {
     int border = borderOf(window);
     if (border == 0) return;

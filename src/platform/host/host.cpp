@@ -13,6 +13,8 @@ constexpr int kNoAssociation = 31;
 
 }  // namespace
 
+uint16_t Host::otherCopy() { return 0; }
+
 bool Host::programExists(const std::string&) { return false; }
 
 int Host::startProgram(const ProgramLaunch&) { return kFileNotFound; }

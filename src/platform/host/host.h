@@ -55,6 +55,10 @@ public:
     // program follow the Windows convention: above 32 success, 2 file not found,
     // 31 no association.  The defaults are a machine with nothing outside.
 
+    // Another copy of this program already running outside this process, as an
+    // instance a second copy is given as its previous one; 0 when there is none.
+    virtual uint16_t otherCopy();
+
     // Whether `name` names a program that can be started: the name as the program
     // gave it, a DOS path ("C:\APPS\EDIT.EXE") or a bare name ("notepad.exe").
     virtual bool programExists(const std::string& name);

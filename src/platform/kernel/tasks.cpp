@@ -82,6 +82,7 @@ INT runProgram(const ProgramImage& image, const std::string& commandLine) {
     // A program starts with its data all zero, as when it is loaded from disk.
     task.savedData.assign(image.dataSize, std::byte{0});
     HINSTANCE previous = previousInstance(module);
+    if (!previous && host::installed()) previous = host::current().otherCopy();
     HTASK handle = task.handle;
     tasks[handle] = task;
 

@@ -255,6 +255,18 @@ char characterForKey(INT key) {
     }
 }
 
+void setAsyncState(INT virtualKey, bool down) {
+    auto& key = keys[static_cast<size_t>(virtualKey & 0xFF)];
+    if (down && !key.down) key.pressedSinceQuery = true;
+    key.down = down;
+}
+
+void notePressed(INT virtualKey) {
+    keys[static_cast<size_t>(virtualKey & 0xFF)].pressedSinceQuery = true;
+}
+
+void setAsyncCursor(POINT position) { cursorPosition = position; }
+
 void reset() {
     mouseCapture = 0;
     keys = {};

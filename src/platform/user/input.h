@@ -23,6 +23,15 @@ void typeCharacter(char character);
 // The character a key gives with the current Shift state, or 0.
 char characterForKey(INT virtualKey);
 
+// What a host learns by asking the machine rather than by being told, for
+// GetAsyncKeyState and GetCursorPos; no window is sent anything.  A key seen
+// going down counts as pressed since the last query.
+void setAsyncState(INT virtualKey, bool down);
+// A press the host heard of afterwards, perhaps over by now: it still counts as
+// pressed since the last query.
+void notePressed(INT virtualKey);
+void setAsyncCursor(POINT position);
+
 // Forgets the keys and buttons held and the double-click in progress.
 void reset();
 

@@ -1,0 +1,45 @@
+// What one top-level window, or one open pop-up menu, looks like on the screen:
+// its place and its pixels, with the pixels through which the desktop shows.
+// The headless screen is put together from these, and the X11 host shows each
+// in a window of its own, so both show the same pixels.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+#include "platform/win16.h"
+
+namespace gdi {
+
+inline constexpr Colour kActiveTitleColour = 0x000080;
+
+struct Picture {
+    Rect rect;       // on the screen
+    Surface pixels;  // the size of rect
+    // Per pixel, row by row: whether it hides what lies beneath.  Empty when
+    // every pixel does.
+    std::vector<bool> opaque;
+
+    bool isOpaque(int x, int y) const;
+};
+
+// A visible top-level window: an open one as what it drew inside its frame and
+// caption, a minimized one as its class icon with its title below (where the
+// icon is transparent, and around the title's letters unless it is active, the
+// desktop shows).  Nothing for a hidden window or a handle that is no top-level
+// window.
+std::optional<Picture> windowPicture(HWND topLevel);
+
+// Every open pop-up menu, the top one first; each hides all it covers.
+std::vector<Picture> menuPictures();
+
+// An icon's title cut into lines that fit under it, at most two; words that
+// fit on neither line stay on the second.
+std::vector<std::string> iconTitleLines(std::string_view title);
+// Where the title of an icon at x, y goes.
+Rect iconTitleRect(std::string_view title, int iconX, int iconY);
+
+}  // namespace gdi

@@ -1,0 +1,114 @@
+#include "platform/host/x11/children.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "platform/kernel/paths.h"
+
+extern char** environ;
+
+namespace x11 {
+
+namespace {
+
+constexpr int kFileNotFound = 2;
+// What a started program is worth to the caller: an instance-like number above 32.
+constexpr int kStarted = 33;
+
+bool isRunnable(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+std::optional<std::string> onPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view directories = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+        size_t colon = directories.find(':');
+        std::string directory(directories.substr(0, colon));
+        std::string candidate = (directory.empty() ? "." : directory) + "/" + name;
+        if (isRunnable(candidate)) return candidate;
+        if (colon == std::string_view::npos) return std::nullopt;
+        directories.remove_prefix(colon + 1);
+    }
+}
+
+// "EDIT.EXE" -> "EDIT"; other names stay as they are.
+std::string withoutDosExtension(const std::string& name) {
+    if (name.size() < 5) return name;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".exe" || extension == ".com" ? name.substr(0, name.size() - 4) : name;
+}
+
+std::string lowerCase(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+}  // namespace
+
+std::optional<std::string> findProgram(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        (name.size() > 1 && name[1] == ':')) {
+        for (const std::string& spelling : {name, withoutDosExtension(name)}) {
+            std::string path = kernel::resolveDosPath(spelling);
+            if (!path.empty() && isRunnable(path)) return path;
+        }
+        return std::nullopt;
+    }
+    std::string bare = withoutDosExtension(name);
+    for (const std::string& spelling : {name, bare, lowerCase(bare)})
+        if (auto found = onPath(spelling)) return found;
+    return std::nullopt;
+}
+
+int Children::start(const host::ProgramLaunch& launch) {
+    reap();
+    auto program = findProgram(launch.program);
+    if (!program) return kFileNotFound;
+    std::vector<std::string> words{*program};
+    words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!launch.directory.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, launch.directory.c_str());
+    // The child starts clean: its own session, default signals, nothing blocked.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t child = 0;
+    int failed = posix_spawn(&child, program->c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? kFileNotFound : kStarted;
+}
+
+void Children::reap() {
+    int status = 0;
+    while (waitpid(-1, &status, WNOHANG) > 0) {
+    }
+}
+
+}  // namespace x11

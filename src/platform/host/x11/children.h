@@ -1,0 +1,26 @@
+// Programs the shell starts: found on this machine, started directly with their
+// argument vector (never through a command shell) in their own session, and
+// reaped when they end, so that none is left a zombie.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/host/host.h"
+
+namespace x11 {
+
+// The file to run for a program named as the program named it: a path (a DOS
+// one too), or a bare name looked for on PATH, then without an ".EXE" or ".COM"
+// that only DOS needed, then that in lower case.
+std::optional<std::string> findProgram(const std::string& name);
+
+class Children {
+public:
+    // Above 32 on success, 2 when the program is not found, as ShellExecute gives.
+    int start(const host::ProgramLaunch& launch);
+    // Collects every child that has ended.
+    void reap();
+};
+
+}  // namespace x11

@@ -1,0 +1,122 @@
+#include "platform/host/x11/desktop.h"
+
+#include <X11/XKBlib.h>
+#include <poll.h>
+
+#include <algorithm>
+
+namespace x11 {
+
+namespace {
+
+// While a menu waits for someone else to let go of the pointer or keyboard.
+constexpr int kGrabRetry = 50;
+
+}  // namespace
+
+std::unique_ptr<Desktop> Desktop::open(const std::string& name, std::string& error) {
+    auto connection = Connection::open(name, error);
+    if (!connection) return nullptr;
+    return std::unique_ptr<Desktop>(new Desktop(std::move(connection)));
+}
+
+Desktop::Desktop(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)), keymap_(connection_->display()),
+      keyState_(*connection_, keymap_), input_(keymap_), presenter_(*connection_),
+      singleCopy_(*connection_) {
+    // A key held down repeats as presses alone, as on Windows, not as
+    // releases and presses.
+    XkbSetDetectableAutoRepeat(connection_->display(), True, nullptr);
+}
+
+host::ScreenSize Desktop::size() const {
+    return {DisplayWidth(connection_->display(), connection_->screen()),
+            DisplayHeight(connection_->display(), connection_->screen())};
+}
+
+void Desktop::startScreenSaver() {
+    XActivateScreenSaver(connection_->display());
+    XFlush(connection_->display());
+}
+
+void Desktop::present() {
+    presenter_.present(input_.lastTime());
+    XFlush(connection_->display());
+}
+
+void Desktop::waitForEvents(int timeout) {
+    ::Display* display = connection_->display();
+    if (XEventsQueued(display, QueuedAfterFlush) > 0) return;
+    if (presenter_.grabPending()) timeout = timeout < 0 ? kGrabRetry : std::min(timeout, kGrabRetry);
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, timeout);
+}
+
+void Desktop::handleEvents() {
+    ::Display* display = connection_->display();
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        handle(event);
+        // What a press starts (dragging an icon, a menu) must be under way
+        // before the moves after it arrive, or they go to whatever is beneath.
+        if (event.type == ButtonPress) break;
+    }
+    input_.flush();
+    keyState_.poll();
+}
+
+// Each kind of event to the one part that handles it.
+void Desktop::handle(XEvent& event) {
+    switch (event.type) {
+        case KeyPress:
+        case KeyRelease:
+            input_.key(event.xkey, event.type == KeyPress);
+            break;
+        case ButtonPress:
+        case ButtonRelease:
+            input_.button(event.xbutton, event.type == ButtonPress);
+            break;
+        case MotionNotify:
+            input_.motion(event.xmotion);
+            break;
+        case Expose:
+            presenter_.exposed(event.xexpose);
+            break;
+        case ConfigureNotify:
+            input_.flush();
+            presenter_.configured(event.xconfigure);
+            break;
+        case MapNotify:
+            presenter_.mapped(event.xmap.window, true, input_.lastTime());
+            break;
+        case UnmapNotify:
+            presenter_.mapped(event.xunmap.window, false, input_.lastTime());
+            break;
+        case ReparentNotify:
+            presenter_.reparented(event.xreparent);
+            break;
+        case ClientMessage:
+            presenter_.closeAsked(event.xclient);
+            break;
+        case FocusIn:
+        case FocusOut:
+            input_.flush();
+            presenter_.focused(event.xfocus);
+            break;
+        case SelectionRequest:
+            singleCopy_.refuse(event.xselectionrequest);
+            break;
+        case MappingNotify:
+            XRefreshKeyboardMapping(&event.xmapping);
+            if (event.xmapping.request != MappingPointer) keymap_.reload();
+            break;
+        case GenericEvent:
+            keyState_.take(event);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace x11

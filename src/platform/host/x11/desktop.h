@@ -1,0 +1,51 @@
+// The X side of the host: the connection and everything that works through it,
+// and the table from each kind of X event to what handles it.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/host/x11/connection.h"
+#include "platform/host/x11/input_events.h"
+#include "platform/host/x11/key_state.h"
+#include "platform/host/x11/keymap.h"
+#include "platform/host/x11/presenter.h"
+#include "platform/host/x11/single_copy.h"
+
+namespace x11 {
+
+class Desktop {
+public:
+    // Opens the display ("" for $DISPLAY); null with `error` set when it cannot.
+    static std::unique_ptr<Desktop> open(const std::string& name, std::string& error);
+
+    host::ScreenSize size() const;
+    bool anotherCopyRuns() const { return singleCopy_.anotherRuns(); }
+
+    void startScreenSaver();
+
+    // Shows the platform as it is now and sends everything to the server.
+    void present();
+    // Sleeps until the server has something for us, or `timeout` milliseconds
+    // (negative: for ever) have passed.
+    void waitForEvents(int timeout);
+    // Handles the events that have come (up to a button press, which the
+    // platform sees before anything after it), then reads the key state.
+    void handleEvents();
+
+private:
+    explicit Desktop(std::unique_ptr<Connection> connection);
+    void handle(XEvent& event);
+
+    std::unique_ptr<Connection> connection_;
+    Keymap keymap_;
+    KeyState keyState_;
+    InputEvents input_;
+    Presenter presenter_;
+    SingleCopy singleCopy_;
+};
+
+}  // namespace x11

@@ -1,0 +1,37 @@
+// Keys, buttons and pointer moves on our windows, handed to the platform in
+// screen coordinates as a person made them; the platform routes them itself.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "platform/host/x11/keymap.h"
+
+namespace x11 {
+
+class InputEvents {
+public:
+    explicit InputEvents(const Keymap& keymap) : keymap_(keymap) {}
+
+    void key(XKeyEvent& event, bool pressed);
+    void button(const XButtonEvent& event, bool pressed);
+    // Moves come in bursts; only the last of a burst is handed on, by flush().
+    void motion(const XMotionEvent& event);
+    void flush();
+
+    // The server time of the latest input, for requests that ask for one.
+    Time lastTime() const { return lastTime_; }
+
+private:
+    void moveTo(int x, int y);
+
+    const Keymap& keymap_;
+    bool motionPending_ = false;
+    int motionX_ = 0;
+    int motionY_ = 0;
+    bool routed_ = false;
+    int routedX_ = 0;
+    int routedY_ = 0;
+    Time lastTime_ = CurrentTime;
+};
+
+}  // namespace x11

@@ -1,0 +1,97 @@
+// A real X display for tests of the real tvr on it: Xvfb on a display number it
+// picks itself, with a window manager (openbox), worked with xdotool as a person
+// would work it and looked at through Xlib.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+
+struct _XDisplay;
+
+namespace testing_support {
+
+// A window on the display as a person sees it: where it is, and whether the
+// window manager leaves it alone (menus).
+struct SeenWindow {
+    unsigned long id = 0;
+    gdi::Rect rect;  // on the screen
+    bool overrideRedirect = false;
+};
+
+class VirtualDisplay {
+public:
+    VirtualDisplay(int width, int height);
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Why the X server could not be started; empty when it runs.
+    const std::string& serverFailure() const { return serverFailure_; }
+    // Why the window manager could not be started; empty when it runs.
+    const std::string& windowManagerFailure() const { return windowManagerFailure_; }
+    // ":N", for DISPLAY.
+    const std::string& name() const { return name_; }
+
+    // Runs xdotool with these arguments; true when it succeeded.
+    bool xdotool(const std::vector<std::string>& arguments) const;
+
+    // The first viewable window with this name, once there is one.
+    std::optional<SeenWindow> waitForWindow(const std::string& windowName,
+                                            int milliseconds = 15000) const;
+    // Whether no viewable window has this name any more, within the time.
+    bool waitUntilGone(const std::string& windowName, int milliseconds = 15000) const;
+    // Every viewable window with this name now.
+    std::vector<SeenWindow> windowsNamed(const std::string& windowName) const;
+
+    // Shows a plain window of another program (this test's) at `area`.
+    void openOtherWindow(const std::string& windowName, const gdi::Rect& area) const;
+
+    // What the screen shows in `area`.
+    gdi::Surface grab(const gdi::Rect& area) const;
+    // Paints the root window (the bare desktop) in one colour.
+    void paintDesktop(gdi::Colour colour) const;
+
+    // Ends the X server at once, as a crash or a killed session would.
+    void killServer();
+
+private:
+    bool startServer(int width, int height);
+    bool startWindowManager();
+
+    std::string serverFailure_;
+    std::string windowManagerFailure_;
+    std::string name_;
+    pid_t server_ = 0;
+    pid_t windowManager_ = 0;
+    _XDisplay* display_ = nullptr;
+};
+
+// A program started with extra environment entries ("NAME=value"), its
+// standard error kept in a file; ended with SIGTERM if still running at the end.
+class Process {
+public:
+    Process(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            const std::string& errorFile = "/dev/null");
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    // Its exit status (128 + the signal when killed) once it has ended, or
+    // nothing when it is still running after the time.
+    std::optional<int> waitForExit(int milliseconds = 15000);
+    // How many children it has: running, or ended and not yet reaped.
+    int children() const;
+
+private:
+    pid_t pid_ = 0;
+    std::optional<int> status_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,78 @@
+// The icon on a real display is the very picture the headless screen shows:
+// the same pixels at the same place, and the desktop showing through where the
+// icon is transparent and around its title.
+#include "platform/gdi/png.h"
+#include "platform/gdi/screen.h"
+#include "x11/on_display.h"
+
+namespace {
+
+using gdi::Colour;
+using gdi::Surface;
+using testing_support::OnDisplay;
+
+constexpr char kSettings[] = "[icon]\nstayput=1\nx=100\ny=100\n";
+constexpr Colour kOtherDesktop = 0x123456;
+
+class IconPicture : public OnDisplay {
+protected:
+    // What the screen shows there once it has settled on the expected picture,
+    // or after a while whatever it shows then.
+    Surface settledPicture(const gdi::Rect& area, const Surface& expected) {
+        Surface seen;
+        for (int i = 0; i < 100; ++i) {
+            seen = display().grab(area);
+            if (seen.pixels() == expected.pixels()) break;
+            pause(50);
+        }
+        return seen;
+    }
+};
+
+TEST_F(IconPicture, IsTheHeadlessPictureWithTheDesktopShowingThrough) {
+    testing_support::TemporaryDirectory headlessWindows;
+    headlessWindows.write("tivor.ini", kSettings);
+    auto session = testing_support::runSession("start\nscreenshot " + work.file("headless.png") + "\n",
+                                               headlessWindows.path(), {"--screen", "640x480"});
+    ASSERT_EQ(session.exitStatus, 0) << session.errors;
+    auto headless = gdi::readPng(work.file("headless.png"));
+    ASSERT_TRUE(headless);
+
+    display().paintDesktop(gdi::kDesktopColour);
+    auto tivor = startTivor(kSettings);
+    auto icon = display().waitForWindow(kIcon);
+    ASSERT_TRUE(icon) << errorsOf(1);
+    // The icon and its title below it, centred on the icon at 100, 100.
+    EXPECT_EQ(icon->rect.top, 100);
+    EXPECT_LE(icon->rect.left, 100);
+    EXPECT_GE(icon->rect.right, 132);
+    EXPECT_GT(icon->rect.bottom, 132);
+
+    Surface expected = headless->crop(icon->rect);
+    Surface seen = settledPicture(icon->rect, expected);
+    ASSERT_EQ(seen.width(), expected.width());
+    ASSERT_EQ(seen.height(), expected.height());
+    int different = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) different += seen.at(x, y) != expected.at(x, y);
+    EXPECT_EQ(different, 0);
+
+    // Another desktop behind it: only the pixels the icon leaves show the change.
+    display().paintDesktop(kOtherDesktop);
+    Surface through = display().grab(icon->rect);
+    int showingThrough = 0, drawn = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            if (through.at(x, y) == seen.at(x, y)) {
+                drawn += seen.at(x, y) != gdi::kDesktopColour;
+                continue;
+            }
+            ++showingThrough;
+            EXPECT_EQ(seen.at(x, y), gdi::kDesktopColour) << x << "," << y;
+            EXPECT_EQ(through.at(x, y), kOtherDesktop) << x << "," << y;
+        }
+    EXPECT_GT(showingThrough, 100);
+    EXPECT_GT(drawn, 300);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// Tivor on a real X display: a fresh Xvfb with a window manager for each test,
+// a Windows directory holding the test's tivor.ini, and the real tvr started
+// on them as a person starts it.  Skipped only where Xvfb cannot run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/session.h"
+#include "support/x_display.h"
+
+namespace testing_support {
+
+class OnDisplay : public testing::Test {
+protected:
+    static constexpr int kScreenWidth = 640;
+    static constexpr int kScreenHeight = 480;
+    // The window names a person would see: the icon's caption, and our menus'.
+    static constexpr char kIcon[] = "Tivor Desktop Menu";
+    static constexpr char kMenu[] = "Tivor menu";
+
+    void SetUp() override {
+        display_ = std::make_unique<VirtualDisplay>(kScreenWidth, kScreenHeight);
+        if (!display_->serverFailure().empty())
+            GTEST_SKIP() << "no X server for this test: " << display_->serverFailure();
+        ASSERT_EQ(display_->windowManagerFailure(), "");
+    }
+
+    VirtualDisplay& display() { return *display_; }
+
+    // Starts tvr on the display with this tivor.ini and any further arguments.
+    std::unique_ptr<Process> startTivor(const std::string& tivorIni,
+                                        const std::vector<std::string>& arguments = {}) {
+        windows.write("tivor.ini", tivorIni);
+        std::vector<std::string> command{TVR_BINARY};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return std::make_unique<Process>(
+            command,
+            std::vector<std::string>{"DISPLAY=" + display_->name(), "TIVOR_WINDIR=" + windows.path()},
+            work.file("tvr-" + std::to_string(++started_) + ".err"));
+    }
+
+    std::string errorsOf(int copy) { return work.read("tvr-" + std::to_string(copy) + ".err"); }
+
+    // Whether the condition holds within the time, looked at every 20 ms.
+    template <typename Condition>
+    static bool eventually(Condition condition, int milliseconds = 15000) {
+        for (int waited = 0;; waited += 20) {
+            if (condition()) return true;
+            if (waited >= milliseconds) return false;
+            pause(20);
+        }
+    }
+
+    // Whether the file appears within the time.
+    static bool appears(const std::string& path, int milliseconds = 15000) {
+        return eventually([&] { return std::filesystem::exists(path); }, milliseconds);
+    }
+
+    static void pause(int milliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+
+    TemporaryDirectory windows;  // TIVOR_WINDIR
+    TemporaryDirectory work;     // where the menu's programs run, and tvr's standard error
+
+private:
+    std::unique_ptr<VirtualDisplay> display_;
+    int started_ = 0;
+};
+
+}  // namespace testing_support
