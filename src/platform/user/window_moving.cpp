@@ -1,6 +1,7 @@
 #include "platform/user/window_moving.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/user/input.h"
 #include "platform/user/input_capture.h"
@@ -141,33 +142,30 @@ void openSystemMenu(HWND handle) {
                    nullptr);
 }
 
+// The window follows a press of the left button until it comes up; nothing when
+// the press came to nothing (the capture could not run, or the window went).
+std::optional<MoveTracker> followPress(HWND handle, POINT pressedAt) {
+    activate(handle);
+    if (!find(handle)) return std::nullopt;
+    MoveTracker tracker(handle, pressedAt, MoveTracker::Mode::Press);
+    if (!input::runCaptured(tracker)) {
+        if (find(handle)) tracker.cancel();
+        return std::nullopt;
+    }
+    if (!find(handle)) return std::nullopt;
+    if (tracker.moved()) notifyMoved(handle);
+    return tracker;
+}
+
 }  // namespace
 
 void trackIconPress(HWND handle, POINT pressedAt) {
-    activate(handle);
-    if (!find(handle)) return;
-    MoveTracker tracker(handle, pressedAt, MoveTracker::Mode::Press);
-    if (!input::runCaptured(tracker)) {
-        if (find(handle)) tracker.cancel();
-        return;
-    }
-    if (!find(handle)) return;
-    if (tracker.moved())
-        notifyMoved(handle);
-    else if (!tracker.dragged() && !doubleClickFollows(handle))
+    auto tracker = followPress(handle, pressedAt);
+    if (tracker && !tracker->moved() && !tracker->dragged() && !doubleClickFollows(handle))
         openSystemMenu(handle);
 }
 
-void dragByCaption(HWND handle, POINT pressedAt) {
-    activate(handle);
-    if (!find(handle)) return;
-    MoveTracker tracker(handle, pressedAt, MoveTracker::Mode::Press);
-    if (!input::runCaptured(tracker)) {
-        if (find(handle)) tracker.cancel();
-        return;
-    }
-    if (tracker.moved()) notifyMoved(handle);
-}
+void dragByCaption(HWND handle, POINT pressedAt) { followPress(handle, pressedAt); }
 
 void moveWithMouse(HWND handle) {
     const Window* window = find(handle);
