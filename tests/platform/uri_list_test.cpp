@@ -2,6 +2,7 @@
 // everything else passed over, and the limits on what another program sends.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Case {
     std::string list;
     std::vector<std::string> files;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const Case kCases[] = {
     {"EmptyList", "", {}},

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/host/x11/clipboard_selection.h"
@@ -80,6 +81,8 @@ struct Copied {
     std::string asLatin1;   // and for STRING
 };
 
+void PrintTo(const Copied& c, std::ostream* out) { *out << c.name; }
+
 const Copied kCopied[] = {
     {"Ascii", "Notepad", "Notepad", "Notepad"},
     {"Utf8KeptAsItIs", "caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac", "caf\xe9 ?"},
@@ -114,6 +117,8 @@ struct Pasted {
     const char* target;  // what they offer
     std::string ours;
 };
+
+void PrintTo(const Pasted& c, std::ostream* out) { *out << c.name; }
 
 const Pasted kPasted[] = {
     {"Utf8", "h\xc3\xa9llo w\xc3\xb6rld", "UTF8_STRING", "h\xc3\xa9llo w\xc3\xb6rld"},

@@ -10,6 +10,7 @@
 #include "platform/host/host.h"
 #include "platform/host/x11/clipboard_selection.h"
 #include "platform/host/x11/connection.h"
+#include "platform/host/x11/drop_target.h"
 #include "platform/host/x11/input_events.h"
 #include "platform/host/x11/key_state.h"
 #include "platform/host/x11/keymap.h"
@@ -49,6 +50,7 @@ private:
     Presenter presenter_;
     SingleCopy singleCopy_;
     ClipboardSelection clipboard_;
+    DropTarget dropTarget_;
 };
 
 }  // namespace x11
