@@ -139,10 +139,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, X11TextOthersCopy, testing::ValuesIn(kPasted),
 TEST_F(X11Clipboard, AnotherProgramCopyingReplacesOurText) {
     clipboard_->setText("ours");
     otherProgramCopies("theirs", "UTF8_STRING");
-    EXPECT_TRUE(eventually([&] {
-        handleEvents();
-        return clipboard_->text() == "theirs";
-    }));
+    EXPECT_EQ(clipboard_->text(), "theirs");
+}
+
+TEST_F(X11Clipboard, TextTooLargeToOfferLeavesTheClipboardEmpty) {
+    clipboard_->setText("small");
+    clipboard_->setText(std::string(x11::kClipboardMostOffered + 1, 'x'));
+    EXPECT_EQ(otherProgramPastes("UTF8_STRING"), "");
+    clipboard_->setText(std::string(x11::kClipboardMostOffered, 'x'));
+    EXPECT_EQ(otherProgramPastes("UTF8_STRING").size(), x11::kClipboardMostOffered);
 }
 
 TEST_F(X11Clipboard, EmptyWhenNoOneHoldsIt) {

@@ -122,6 +122,8 @@ void ClipboardSelection::cleared(const XSelectionClearEvent& event) {
 }
 
 std::string ClipboardSelection::text() {
+    // Another program may have taken the clipboard since we last looked.
+    if (held_ && XGetSelectionOwner(display_, clipboard_) != window_) held_.reset();
     if (held_) return *held_;
     if (XGetSelectionOwner(display_, clipboard_) == None) return "";
     // What comes back is read by the type it says it is, whatever was asked.
