@@ -31,6 +31,8 @@ HWND receiverAt(POINT at) {
 
 namespace shell {
 
+bool acceptsFilesAt(POINT at) { return receiverAt(at) != 0; }
+
 bool dropFiles(POINT at, const std::vector<std::string>& files) {
     if (files.size() > kMostFiles) return false;
     HWND receiver = receiverAt(at);

@@ -11,5 +11,8 @@ namespace shell {
 // Drops the files on the window at `at` (screen coordinates): when it accepts
 // files, it is posted WM_DROPFILES with a new drop handle.  False otherwise.
 bool dropFiles(POINT at, const std::vector<std::string>& files);
+// Whether files dropped at `at` would be taken: a drag source is told so while
+// it hovers.
+bool acceptsFilesAt(POINT at);
 
 }  // namespace shell

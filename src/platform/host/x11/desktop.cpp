@@ -23,7 +23,8 @@ std::unique_ptr<Desktop> Desktop::open(const std::string& name, std::string& err
 Desktop::Desktop(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)), keymap_(connection_->display()),
       keyState_(*connection_, keymap_), input_(keymap_), presenter_(*connection_),
-      singleCopy_(*connection_) {
+      singleCopy_(*connection_), clipboard_(*connection_),
+      dropTarget_(*connection_) {
     // A key held down repeats as presses alone, as on Windows, not as
     // releases and presses.
     XkbSetDetectableAutoRepeat(connection_->display(), True, nullptr);
@@ -97,7 +98,7 @@ void Desktop::handle(XEvent& event) {
             presenter_.reparented(event.xreparent);
             break;
         case ClientMessage:
-            presenter_.closeAsked(event.xclient);
+            if (!dropTarget_.message(event.xclient)) presenter_.closeAsked(event.xclient);
             break;
         case FocusIn:
         case FocusOut:
@@ -105,7 +106,13 @@ void Desktop::handle(XEvent& event) {
             presenter_.focused(event.xfocus);
             break;
         case SelectionRequest:
-            singleCopy_.refuse(event.xselectionrequest);
+            if (!clipboard_.answer(event.xselectionrequest)) singleCopy_.refuse(event.xselectionrequest);
+            break;
+        case SelectionNotify:
+            dropTarget_.selectionNotified(event.xselection);
+            break;
+        case SelectionClear:
+            clipboard_.cleared(event.xselectionclear);
             break;
         case MappingNotify:
             XRefreshKeyboardMapping(&event.xmapping);

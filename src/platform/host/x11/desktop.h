@@ -8,7 +8,9 @@
 #include <string>
 
 #include "platform/host/host.h"
+#include "platform/host/x11/clipboard_selection.h"
 #include "platform/host/x11/connection.h"
+#include "platform/host/x11/drop_target.h"
 #include "platform/host/x11/input_events.h"
 #include "platform/host/x11/key_state.h"
 #include "platform/host/x11/keymap.h"
@@ -26,6 +28,7 @@ public:
     bool anotherCopyRuns() const { return singleCopy_.anotherRuns(); }
 
     void startScreenSaver();
+    ClipboardSelection& clipboard() { return clipboard_; }
 
     // Shows the platform as it is now and sends everything to the server.
     void present();
@@ -46,6 +49,8 @@ private:
     InputEvents input_;
     Presenter presenter_;
     SingleCopy singleCopy_;
+    ClipboardSelection clipboard_;
+    DropTarget dropTarget_;
 };
 
 }  // namespace x11

@@ -96,6 +96,7 @@ void Presenter::presentWindow(HWND handle) {
                                  : 0);
     }
     if (look == Look::Icon) shownWindow.setAbove(user::isTopmost(*window));
+    shownWindow.setDropAware((window->exStyle & WS_EX_ACCEPTFILES) != 0);
     shownWindow.place(picture->rect);
     shownWindow.show(std::move(*picture), input);
     shownWindow.setVisible(true);

@@ -90,6 +90,10 @@ int Session::openDocument(const std::string& path, const std::string& directory,
     return children_.start({"xdg-open", {path}, directory, show});
 }
 
+std::string Session::clipboardText() { return desktop_->clipboard().text(); }
+
+void Session::setClipboardText(const std::string& text) { desktop_->clipboard().setText(text); }
+
 void Session::startScreenSaver() { desktop_->startScreenSaver(); }
 
 // For now the session ends with Tivor.  Closing the other clients first, and

@@ -53,6 +53,9 @@ public:
     void startScreenSaver() override;
     void endSession(uint32_t code) override;
     bool sessionEnded() const override { return endCode_.has_value(); }
+    // The display's CLIPBOARD selection.
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
 
     // The code the session ended with (ExitWindows'), once it has.
     std::optional<uint32_t> endCode() const { return endCode_; }

@@ -200,6 +200,20 @@ void ShownWindow::setAbove(bool above) {
         writeStates();
 }
 
+void ShownWindow::setDropAware(bool aware) {
+    if (aware == dropAware_) return;
+    dropAware_ = aware;
+    Atom property = XInternAtom(display_, "XdndAware", False);
+    if (!aware) {
+        XDeleteProperty(display_, id_, property);
+        return;
+    }
+    // The newest version of the drag-and-drop protocol we speak.
+    Atom version = 5;
+    XChangeProperty(display_, id_, property, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&version), 1);
+}
+
 // Before the window is mapped its state is a property of its own.
 void ShownWindow::writeStates() {
     const Atoms& atoms = connection_.atoms();

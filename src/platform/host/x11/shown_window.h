@@ -38,6 +38,8 @@ public:
     void setTitle(const std::string& text);
     void setOwner(Window owner);
     void setAbove(bool above);
+    // Whether drag sources are told files may be dropped here (XDND).
+    void setDropAware(bool aware);
     // Shows `picture` (the window's size), sending what changed since the last;
     // an icon is shaped to its opaque pixels and takes the mouse in `input` only.
     void show(gdi::Picture picture, const gdi::Rect& input);
@@ -71,6 +73,7 @@ private:
     std::optional<std::string> title_;
     Window owner_ = 0;
     bool above_ = false;
+    bool dropAware_ = false;
     unsigned long lastMoveRequest_ = 0;
     std::optional<gdi::Rect> lastReported_;
 };

@@ -1,0 +1,181 @@
+#include "platform/host/x11/clipboard_selection.h"
+
+#include <X11/Xatom.h>
+#include <poll.h>
+
+#include <chrono>
+
+#include "platform/host/journal_entry.h"
+
+namespace x11 {
+
+namespace {
+
+constexpr int kAnswerWait = 1000;  // milliseconds
+
+// UTF-8 as Latin-1; what Latin-1 cannot show becomes '?'.
+std::string latin1(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        unsigned code = c;
+        if (length == 2 && i + 1 < utf8.size())
+            code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+        out += code <= 0xFF && (length == 1 || length == 2) ? static_cast<char>(code) : '?';
+        i += length;
+    }
+    return out;
+}
+
+// Latin-1 read from others, as UTF-8 like the rest of what we show.
+std::string fromLatin1(std::string_view bytes) {
+    std::string out;
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+ClipboardSelection::ClipboardSelection(const Connection& connection)
+    : connection_(connection), display_(connection.display()),
+      window_(XCreateWindow(display_, connection.root(), -1, -1, 1, 1, 0, 0, InputOnly, nullptr, 0,
+                            nullptr)),
+      clipboard_(XInternAtom(display_, "CLIPBOARD", False)),
+      targets_(XInternAtom(display_, "TARGETS", False)),
+      text_(XInternAtom(display_, "TEXT", False)),
+      incr_(XInternAtom(display_, "INCR", False)),
+      property_(XInternAtom(display_, "TIVOR_CLIPBOARD", False)) {}
+
+ClipboardSelection::~ClipboardSelection() { XDestroyWindow(display_, window_); }
+
+void ClipboardSelection::setText(const std::string& text) {
+    if (text.empty() || text.size() > kClipboardMostOffered) {
+        if (held_) XSetSelectionOwner(display_, clipboard_, None, CurrentTime);
+        held_.reset();
+        XFlush(display_);
+        return;
+    }
+    XSetSelectionOwner(display_, clipboard_, window_, CurrentTime);
+    if (XGetSelectionOwner(display_, clipboard_) == window_)
+        held_ = text;
+    else
+        held_.reset();
+}
+
+std::optional<std::string> ClipboardSelection::converted(Atom target, Atom& type) const {
+    const Atom utf8 = connection_.atoms().utf8String;
+    if (target == utf8 || target == text_) {
+        type = utf8;
+        return host::bytesToUtf8(*held_);
+    }
+    if (target == XA_STRING) {
+        type = XA_STRING;
+        return latin1(host::bytesToUtf8(*held_));
+    }
+    return std::nullopt;
+}
+
+bool ClipboardSelection::answer(const XSelectionRequestEvent& request) {
+    if (request.selection != clipboard_) return false;
+    // Old clients name no property: the target is the property then.
+    Atom property = request.property != None ? request.property : request.target;
+    bool given = false;
+    if (held_ && request.owner == window_) {
+        if (request.target == targets_) {
+            Atom offered[] = {targets_, connection_.atoms().utf8String, XA_STRING, text_};
+            XChangeProperty(display_, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(offered), 4);
+            given = true;
+        } else {
+            Atom type = None;
+            if (auto data = converted(request.target, type)) {
+                XChangeProperty(display_, request.requestor, property, type, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(data->data()),
+                                static_cast<int>(data->size()));
+                given = true;
+            }
+        }
+    }
+    XEvent reply{};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = request.requestor;
+    reply.xselection.selection = request.selection;
+    reply.xselection.target = request.target;
+    reply.xselection.property = given ? property : None;
+    reply.xselection.time = request.time;
+    XSendEvent(display_, request.requestor, False, NoEventMask, &reply);
+    XFlush(display_);
+    return true;
+}
+
+void ClipboardSelection::cleared(const XSelectionClearEvent& event) {
+    if (event.selection == clipboard_ && event.window == window_) held_.reset();
+}
+
+std::string ClipboardSelection::text() {
+    // Another program may have taken the clipboard since we last looked.
+    if (held_ && XGetSelectionOwner(display_, clipboard_) != window_) held_.reset();
+    if (held_) return *held_;
+    if (XGetSelectionOwner(display_, clipboard_) == None) return "";
+    // What comes back is read by the type it says it is, whatever was asked.
+    for (Atom target : {connection_.atoms().utf8String, XA_STRING}) {
+        Atom type = None;
+        auto text = ask(target, type);
+        if (text && type == connection_.atoms().utf8String) return *text;
+        if (text && type == XA_STRING) return fromLatin1(*text);
+    }
+    return "";
+}
+
+// Asks the holder for the text as `target` and waits for the answer, answering
+// meanwhile anyone who asks us; other events stay queued for the host.
+std::optional<std::string> ClipboardSelection::ask(Atom target, Atom& type) {
+    XDeleteProperty(display_, window_, property_);
+    XConvertSelection(display_, clipboard_, target, property_, window_, CurrentTime);
+    XFlush(display_);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWait);
+    XEvent event;
+    for (;;) {
+        while (XCheckTypedEvent(display_, SelectionRequest, &event)) answer(event.xselectionrequest);
+        if (XCheckTypedWindowEvent(display_, window_, SelectionNotify, &event)) {
+            if (event.xselection.selection == clipboard_ && event.xselection.target == target) break;
+            continue;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return std::nullopt;
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left));
+        XEventsQueued(display_, QueuedAfterReading);
+    }
+    if (event.xselection.property == None) return std::nullopt;
+
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool read = XGetWindowProperty(display_, window_, property_, 0, kClipboardMostRead / 4, True,
+                                   AnyPropertyType, &type, &format, &count, &after,
+                                   &data) == Success;
+    std::optional<std::string> text;
+    // Incremental transfers are not taken; nor is anything but 8-bit text.
+    if (read && data && format == 8 && type != incr_)
+        text = std::string(reinterpret_cast<char*>(data), count);
+    if (data) XFree(data);
+    XDeleteProperty(display_, window_, property_);
+    if (text) {
+        auto end = text->find('\0');
+        if (end != std::string::npos) text->resize(end);
+    }
+    return text;
+}
+
+}  // namespace x11

@@ -1,0 +1,51 @@
+// The clipboard every program on the display shares: the CLIPBOARD selection.
+// Text we put there is held by a window of ours and handed out on request, as
+// UTF-8 or Latin-1; text someone else holds is asked for and waited on briefly.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "platform/host/x11/connection.h"
+
+namespace x11 {
+
+// Text larger than this is not offered (no incremental transfers), and text
+// read from others is cut at the other limit.
+constexpr std::size_t kClipboardMostOffered = 256 * 1024;
+constexpr std::size_t kClipboardMostRead = 64 * 1024;
+
+class ClipboardSelection {
+public:
+    explicit ClipboardSelection(const Connection& connection);
+    ~ClipboardSelection();
+    ClipboardSelection(const ClipboardSelection&) = delete;
+    ClipboardSelection& operator=(const ClipboardSelection&) = delete;
+
+    // Our 8-bit text (UTF-8 when it is valid UTF-8, else Windows-1252) as the
+    // clipboard's; "" gives the clipboard up.
+    void setText(const std::string& text);
+    // The clipboard's text as our bytes (UTF-8 kept as it is); "" when it is
+    // empty, no one holds it or the holder does not answer within a second.
+    std::string text();
+
+    // Someone asks for what we hold; false when the request is not ours.
+    bool answer(const XSelectionRequestEvent& request);
+    // Someone else took the clipboard.
+    void cleared(const XSelectionClearEvent& event);
+
+private:
+    std::optional<std::string> converted(Atom target, Atom& type) const;
+    std::optional<std::string> ask(Atom target, Atom& type);
+
+    const Connection& connection_;
+    ::Display* display_;
+    Window window_;
+    Atom clipboard_, targets_, text_, incr_, property_;
+    std::optional<std::string> held_;
+};
+
+}  // namespace x11

@@ -1,0 +1,161 @@
+// Copy and paste with other programs through the display's CLIPBOARD selection:
+// text another program (xclip) holds is what we read, and text we put there is
+// what it reads, in UTF-8 or Latin-1 as it asks.
+// gtest first: Xlib's macros (None, Bool) would clash with its names.
+#include "x11/on_display.h"
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/host/x11/clipboard_selection.h"
+#include "platform/host/x11/connection.h"
+
+namespace {
+
+using testing_support::OnDisplay;
+using testing_support::Process;
+
+class X11Clipboard : public OnDisplay {
+protected:
+    void SetUp() override {
+        OnDisplay::SetUp();
+        if (IsSkipped()) return;
+        std::string error;
+        connection_ = x11::Connection::open(display().name(), error);
+        ASSERT_TRUE(connection_) << error;
+        clipboard_ = std::make_unique<x11::ClipboardSelection>(*connection_);
+    }
+
+    void TearDown() override {
+        clipboard_.reset();
+        connection_.reset();
+    }
+
+    // Hands the events that came to the clipboard, as the host's event table does.
+    void handleEvents() {
+        ::Display* x = connection_->display();
+        while (XPending(x) > 0) {
+            XEvent event;
+            XNextEvent(x, &event);
+            if (event.type == SelectionRequest) clipboard_->answer(event.xselectionrequest);
+            if (event.type == SelectionClear) clipboard_->cleared(event.xselectionclear);
+        }
+    }
+
+    // Another program copies these bytes, offered as `target`.
+    void otherProgramCopies(const std::string& bytes, const std::string& target) {
+        work.write("copied", bytes);
+        Process xclip({"xclip", "-selection", "clipboard", "-t", target, "-i", work.file("copied")},
+                      {"DISPLAY=" + display().name()});
+        ASSERT_TRUE(xclip.started());
+        ASSERT_EQ(xclip.waitForExit(), 0);
+        Atom clipboard = XInternAtom(connection_->display(), "CLIPBOARD", False);
+        ASSERT_TRUE(eventually([&] {
+            handleEvents();
+            return XGetSelectionOwner(connection_->display(), clipboard) != None;
+        }));
+    }
+
+    // What another program pastes, asking for `target`.
+    std::string otherProgramPastes(const std::string& target) {
+        Process xclip({"sh", "-c", "exec xclip -selection clipboard -t " + target + " -o > " + work.file("pasted")},
+                      {"DISPLAY=" + display().name()});
+        EXPECT_TRUE(eventually([&] {
+            handleEvents();
+            return xclip.waitForExit(0).has_value();
+        }));
+        return work.read("pasted");
+    }
+
+    std::unique_ptr<x11::Connection> connection_;
+    std::unique_ptr<x11::ClipboardSelection> clipboard_;
+};
+
+struct Copied {
+    const char* name;
+    std::string ours;       // our 8-bit text
+    std::string asUtf8;     // what a program asking for UTF8_STRING pastes
+    std::string asLatin1;   // and for STRING
+};
+
+void PrintTo(const Copied& c, std::ostream* out) { *out << c.name; }
+
+const Copied kCopied[] = {
+    {"Ascii", "Notepad", "Notepad", "Notepad"},
+    {"Utf8KeptAsItIs", "caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac", "caf\xe9 ?"},
+    {"Windows1252ByteAsUtf8", "caf\xe9 \x80", "caf\xc3\xa9 \xe2\x82\xac", "caf\xe9 ?"},
+    {"LinesKept", "one\r\ntwo", "one\r\ntwo", "one\r\ntwo"},
+};
+
+class X11TextWeCopy : public X11Clipboard, public testing::WithParamInterface<Copied> {};
+
+TEST_P(X11TextWeCopy, IsWhatOtherProgramsPaste) {
+    clipboard_->setText(GetParam().ours);
+    EXPECT_EQ(otherProgramPastes("UTF8_STRING"), GetParam().asUtf8);
+    EXPECT_EQ(otherProgramPastes("STRING"), GetParam().asLatin1);
+    EXPECT_EQ(otherProgramPastes("TEXT"), GetParam().asUtf8);
+    EXPECT_EQ(clipboard_->text(), GetParam().ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, X11TextWeCopy, testing::ValuesIn(kCopied),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(X11Clipboard, WeOfferTextInTheUsualForms) {
+    clipboard_->setText("x");
+    std::string targets = otherProgramPastes("TARGETS");
+    for (const char* target : {"TARGETS", "UTF8_STRING", "STRING", "TEXT"})
+        EXPECT_NE(targets.find(target), std::string::npos) << targets;
+    EXPECT_EQ(otherProgramPastes("image/png"), "");
+}
+
+struct Pasted {
+    const char* name;
+    std::string theirs;
+    const char* target;  // what they offer
+    std::string ours;
+};
+
+void PrintTo(const Pasted& c, std::ostream* out) { *out << c.name; }
+
+const Pasted kPasted[] = {
+    {"Utf8", "h\xc3\xa9llo w\xc3\xb6rld", "UTF8_STRING", "h\xc3\xa9llo w\xc3\xb6rld"},
+    {"Latin1OnlyBecomesUtf8", "caf\xe9", "STRING", "caf\xc3\xa9"},
+    {"ImageOnlyIsNoText", "\x89PNG", "image/png", ""},
+};
+
+class X11TextOthersCopy : public X11Clipboard, public testing::WithParamInterface<Pasted> {};
+
+TEST_P(X11TextOthersCopy, IsWhatWePaste) {
+    otherProgramCopies(GetParam().theirs, GetParam().target);
+    EXPECT_EQ(clipboard_->text(), GetParam().ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, X11TextOthersCopy, testing::ValuesIn(kPasted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(X11Clipboard, AnotherProgramCopyingReplacesOurText) {
+    clipboard_->setText("ours");
+    otherProgramCopies("theirs", "UTF8_STRING");
+    EXPECT_EQ(clipboard_->text(), "theirs");
+}
+
+TEST_F(X11Clipboard, TextTooLargeToOfferLeavesTheClipboardEmpty) {
+    clipboard_->setText("small");
+    clipboard_->setText(std::string(x11::kClipboardMostOffered + 1, 'x'));
+    EXPECT_EQ(otherProgramPastes("UTF8_STRING"), "");
+    clipboard_->setText(std::string(x11::kClipboardMostOffered, 'x'));
+    EXPECT_EQ(otherProgramPastes("UTF8_STRING").size(), x11::kClipboardMostOffered);
+}
+
+TEST_F(X11Clipboard, EmptyWhenNoOneHoldsIt) {
+    EXPECT_EQ(clipboard_->text(), "");
+    clipboard_->setText("gone soon");
+    clipboard_->setText("");
+    EXPECT_EQ(otherProgramPastes("UTF8_STRING"), "");
+    EXPECT_EQ(clipboard_->text(), "");
+}
+
+}  // namespace
