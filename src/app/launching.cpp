@@ -52,9 +52,11 @@ void TivorObjectClass::dragFiles(UINT wParam) {
     HDROP drop = wParam;
     UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        char fileName[80];
-        DragQueryFile(drop, i, fileName, 80);
-        runCmdLine(fileName);
+        // A dropped name is taken whole: paths on this machine are often longer
+        // than the 79 characters a DOS path had, and a cut one opens the wrong file.
+        std::vector<char> fileName(static_cast<size_t>(DragQueryFile(drop, i, nullptr, 0)) + 1, '\0');
+        DragQueryFile(drop, i, fileName.data(), static_cast<UINT>(fileName.size()));
+        runCmdLine(fileName.data());
     }
     DragFinish(drop);
 }

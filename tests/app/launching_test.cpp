@@ -76,6 +76,15 @@ TEST(Launching, DroppedFilesAreOpenedInTheOrderDropped) {
               (std::vector<std::string>{"C:\\DOCS\\b.txt", "C:\\DOCS\\a.txt"}));
 }
 
+TEST(Launching, ADroppedNameLongerThanADosPathIsOpenedWhole) {
+    TemporaryDirectory windows;
+    windows.write("tivor.ini", "[icon]\nstayput=1\nx=300\ny=300\n");
+    std::string path = "/home/someone/Documents/projects/2026/reports/quarterly/" + std::string(40, 'q') + ".txt";
+    auto result = runSession("task PROGMAN.EXE\nstart\ndrop 310 310 " + path + "\n", windows.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(filesOpened(result.journal), (std::vector<std::string>{path}));
+}
+
 TEST(Launching, DocumentsOpenWithTheirAssociatedProgram) {
     TemporaryDirectory windows;
     windows.write("win.ini", "[Extensions]\ntxt=notepad.exe ^.txt\n");
