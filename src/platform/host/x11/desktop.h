@@ -12,6 +12,7 @@
 #include "platform/host/x11/input_events.h"
 #include "platform/host/x11/key_state.h"
 #include "platform/host/x11/keymap.h"
+#include "platform/host/x11/other_programs.h"
 #include "platform/host/x11/presenter.h"
 #include "platform/host/x11/single_copy.h"
 
@@ -26,6 +27,11 @@ public:
     bool anotherCopyRuns() const { return singleCopy_.anotherRuns(); }
 
     void startScreenSaver();
+
+    // Other programs' windows, mirrored into the platform from the first wake-up.
+    OtherPrograms& otherPrograms() { return otherPrograms_; }
+    // Where the show commands of programs we started are found.
+    void setShowFor(std::function<std::optional<int>(pid_t)> showFor) { showFor_ = std::move(showFor); }
 
     // Shows the platform as it is now and sends everything to the server.
     void present();
@@ -46,6 +52,8 @@ private:
     InputEvents input_;
     Presenter presenter_;
     SingleCopy singleCopy_;
+    std::function<std::optional<int>(pid_t)> showFor_;
+    OtherPrograms otherPrograms_;
 };
 
 }  // namespace x11
