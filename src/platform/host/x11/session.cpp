@@ -57,6 +57,11 @@ std::vector<std::string> rebootCommand() {
 // changes nothing the platform relies on.
 int requestFailed(::Display*, XErrorEvent*) { return 0; }
 
+// Xlib's handlers before the session's, given back when it goes: whoever else
+// in the process uses Xlib afterwards is not ended by a server we left.
+XIOErrorHandler ioHandlerBefore = nullptr;
+XErrorHandler errorHandlerBefore = nullptr;
+
 }  // namespace
 
 std::unique_ptr<Session> Session::open(const std::string& display, std::string& error) {
@@ -67,12 +72,16 @@ std::unique_ptr<Session> Session::open(const std::string& display, std::string& 
 
 Session::Session(std::unique_ptr<Desktop> desktop)
     : desktop_(std::move(desktop)), started_(std::chrono::steady_clock::now()) {
-    XSetIOErrorHandler(connectionLost);
-    XSetErrorHandler(requestFailed);
+    ioHandlerBefore = XSetIOErrorHandler(connectionLost);
+    errorHandlerBefore = XSetErrorHandler(requestFailed);
     desktop_->setShowFor([this](pid_t pid) { return children_.showFor(pid); });
 }
 
-Session::~Session() = default;
+Session::~Session() {
+    desktop_.reset();
+    XSetIOErrorHandler(ioHandlerBefore);
+    XSetErrorHandler(errorHandlerBefore);
+}
 
 int Session::run(const kernel::ProgramImage& program, const std::string& commandLine) {
     host::install(this);
