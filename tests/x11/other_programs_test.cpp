@@ -19,11 +19,12 @@ using testing_support::Process;
 
 constexpr char kOther[] = "Another program";
 
-// Whether the window with this name is iconified, as the window manager says.
-bool iconified(const std::string& display, const std::string& windowName) {
+// Whether the window with this name is iconified, as the window manager says;
+// nothing while there is no such window or the window manager has not said.
+std::optional<bool> iconified(const std::string& display, const std::string& windowName) {
     ::Display* connection = XOpenDisplay(display.c_str());
-    if (!connection) return false;
-    bool iconic = false;
+    if (!connection) return std::nullopt;
+    std::optional<bool> iconic;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     Atom wmState = XInternAtom(connection, "WM_STATE", False);
@@ -53,7 +54,7 @@ bool iconified(const std::string& display, const std::string& windowName) {
         if (XGetWindowProperty(connection, window, wmState, 0, 2, False, wmState, &type, &format,
                                &items, &after, &data) == Success &&
             data && format == 32 && items > 0)
-            iconic |= reinterpret_cast<long*>(data)[0] == IconicState;
+            iconic = reinterpret_cast<long*>(data)[0] == IconicState;
         if (data) XFree(data);
     }
     XCloseDisplay(connection);
@@ -107,7 +108,9 @@ TEST_F(OtherProgramsOnDisplay, AProgramSetToStartMinimizedComesUpIconified) {
     pause(300);
     display().xdotool({"key", "m"});
 
-    EXPECT_TRUE(eventually([&] { return iconified(display().name(), "Minimized"); }))
+    ASSERT_TRUE(eventually([&] { return iconified(display().name(), "Minimized").has_value(); }))
+        << "the program did not start: " << errorsOf(1);
+    EXPECT_TRUE(eventually([&] { return iconified(display().name(), "Minimized") == true; }))
         << errorsOf(1);
 }
 

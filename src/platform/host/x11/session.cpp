@@ -48,7 +48,7 @@ void startAgain() {
 // The command system.ini gives for rebooting, as words; none by default.
 std::vector<std::string> rebootCommand() {
     char command[512] = {};
-    GetPrivateProfileString("tivor", "reboot", "", command, sizeof command, "SYSTEM.INI");
+    GetPrivateProfileString("tivor", "reboot", "", command, sizeof command, "system.ini");
     std::istringstream words(command);
     return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
 }
