@@ -23,6 +23,9 @@ namespace {
 constexpr int kFileNotFound = 2;
 // What a started program is worth to the caller: an instance-like number above 32.
 constexpr int kStarted = 33;
+// A window that comes later than this after its program started is not the
+// one the show command was meant for.
+constexpr auto kFirstWindowWithin = std::chrono::seconds(10);
 
 bool isRunnable(const std::string& path) {
     struct stat status {};
@@ -102,7 +105,20 @@ int Children::start(const host::ProgramLaunch& launch) {
     int failed = posix_spawn(&child, program->c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    return failed ? kFileNotFound : kStarted;
+    if (failed) return kFileNotFound;
+    started_.push_back({child, launch.show, std::chrono::steady_clock::now()});
+    return kStarted;
+}
+
+std::optional<int> Children::showFor(pid_t pid) {
+    auto now = std::chrono::steady_clock::now();
+    std::erase_if(started_, [&](const Started& s) { return now - s.when > kFirstWindowWithin; });
+    auto found = std::find_if(started_.begin(), started_.end(),
+                              [&](const Started& s) { return s.pid == pid; });
+    if (found == started_.end()) return std::nullopt;
+    int show = found->show;
+    started_.erase(found);
+    return show;
 }
 
 void Children::reap() {

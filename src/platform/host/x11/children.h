@@ -3,8 +3,12 @@
 // reaped when they end, so that none is left a zombie.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 
@@ -21,6 +25,17 @@ public:
     int start(const host::ProgramLaunch& launch);
     // Collects every child that has ended.
     void reap();
+    // How the program started as this process asked to be shown, once, while
+    // it is new enough for its first window to be the one it meant.
+    std::optional<int> showFor(pid_t pid);
+
+private:
+    struct Started {
+        pid_t pid;
+        int show;
+        std::chrono::steady_clock::time_point when;
+    };
+    std::vector<Started> started_;
 };
 
 }  // namespace x11

@@ -24,7 +24,10 @@ Desktop::Desktop(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)), keymap_(connection_->display()),
       keyState_(*connection_, keymap_), input_(keymap_), presenter_(*connection_),
       singleCopy_(*connection_), clipboard_(*connection_),
-      dropTarget_(*connection_) {
+      dropTarget_(*connection_),
+      otherPrograms_(
+          *connection_, [this](Window window) { return presenter_.platformWindowOf(window); },
+          [this](pid_t pid) { return showFor_ ? showFor_(pid) : std::nullopt; }) {
     // A key held down repeats as presses alone, as on Windows, not as
     // releases and presses.
     XkbSetDetectableAutoRepeat(connection_->display(), True, nullptr);
@@ -41,6 +44,7 @@ void Desktop::startScreenSaver() {
 }
 
 void Desktop::present() {
+    otherPrograms_.start();
     presenter_.present(input_.lastTime());
     XFlush(connection_->display());
 }
@@ -86,13 +90,22 @@ void Desktop::handle(XEvent& event) {
             break;
         case ConfigureNotify:
             input_.flush();
-            presenter_.configured(event.xconfigure);
+            // Heard on the root too (with no window manager): that copy is for others' windows.
+            if (event.xconfigure.event == event.xconfigure.window) presenter_.configured(event.xconfigure);
+            otherPrograms_.configured(event.xconfigure);
             break;
         case MapNotify:
-            presenter_.mapped(event.xmap.window, true, input_.lastTime());
+            if (event.xmap.event == event.xmap.window)
+                presenter_.mapped(event.xmap.window, true, input_.lastTime());
+            otherPrograms_.mapChanged(event.xmap.window);
             break;
         case UnmapNotify:
-            presenter_.mapped(event.xunmap.window, false, input_.lastTime());
+            if (event.xunmap.event == event.xunmap.window)
+                presenter_.mapped(event.xunmap.window, false, input_.lastTime());
+            otherPrograms_.mapChanged(event.xunmap.window);
+            break;
+        case PropertyNotify:
+            otherPrograms_.propertyChanged(event.xproperty);
             break;
         case ReparentNotify:
             presenter_.reparented(event.xreparent);

@@ -14,6 +14,7 @@
 #include "platform/host/x11/input_events.h"
 #include "platform/host/x11/key_state.h"
 #include "platform/host/x11/keymap.h"
+#include "platform/host/x11/other_programs.h"
 #include "platform/host/x11/presenter.h"
 #include "platform/host/x11/single_copy.h"
 
@@ -29,6 +30,11 @@ public:
 
     void startScreenSaver();
     ClipboardSelection& clipboard() { return clipboard_; }
+
+    // Other programs' windows, mirrored into the platform from the first wake-up.
+    OtherPrograms& otherPrograms() { return otherPrograms_; }
+    // Where the show commands of programs we started are found.
+    void setShowFor(std::function<std::optional<int>(pid_t)> showFor) { showFor_ = std::move(showFor); }
 
     // Shows the platform as it is now and sends everything to the server.
     void present();
@@ -51,6 +57,8 @@ private:
     SingleCopy singleCopy_;
     ClipboardSelection clipboard_;
     DropTarget dropTarget_;
+    std::function<std::optional<int>(pid_t)> showFor_;
+    OtherPrograms otherPrograms_;
 };
 
 }  // namespace x11

@@ -1,6 +1,7 @@
 #include "platform/host/x11/presenter.h"
 
 #include "platform/gdi/frame.h"
+#include "platform/kernel/tasks.h"
 #include "platform/user/menu_tracking.h"
 #include "platform/user/placement.h"
 #include "platform/user/windows.h"
@@ -14,6 +15,12 @@ constexpr long kActivationByApplication = 1;
 Look lookOf(const user::Window& window) {
     if (user::isMinimized(window)) return Look::Icon;
     return (window.style & WS_CAPTION) == WS_CAPTION ? Look::Framed : Look::Popup;
+}
+
+// Other programs' windows are theirs to show; the platform only knows of them.
+bool isForeign(const user::Window& window) {
+    const kernel::Task* task = kernel::findTask(window.task);
+    return task && task->foreign;
 }
 
 bool focusChangeCounts(const XFocusChangeEvent& event) {
@@ -59,7 +66,7 @@ void Presenter::present(Time lastInput) {
 
 void Presenter::presentWindow(HWND handle) {
     const user::Window* window = user::find(handle);
-    if (!window) return;
+    if (!window || isForeign(*window)) return;
     auto picture = gdi::windowPicture(handle);
     if (!picture) {
         if (auto found = windows_.find(handle); found != windows_.end())
@@ -166,6 +173,11 @@ Presenter::Shown* Presenter::shownFor(Window window, HWND* handle) {
             return &shown;
         }
     return nullptr;
+}
+
+HWND Presenter::platformWindowOf(Window window) {
+    HWND handle = 0;
+    return shownFor(window, &handle) ? handle : 0;
 }
 
 void Presenter::exposed(const XExposeEvent& event) {

@@ -40,6 +40,9 @@ public:
     void closeAsked(const XClientMessageEvent& event);
     void focused(const XFocusChangeEvent& event);
 
+    // The platform window one of our X windows shows; 0 for any other window.
+    HWND platformWindowOf(Window window);
+
 private:
     struct Shown {
         uint32_t created = 0;  // which window the handle was, should the handle be reused

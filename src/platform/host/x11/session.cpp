@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "platform/host/x11/desktop.h"
 #include "platform/profile/profile.h"
@@ -23,9 +27,40 @@ int connectionLost(::Display*) {
     _exit(0);
 }
 
+// Tivor again in place of this one, as it was started: the restart the
+// session asked for.  Returns only when it could not be done.
+void startAgain() {
+    std::ifstream file("/proc/self/cmdline", std::ios::binary);
+    std::string line(std::istreambuf_iterator<char>(file), {});
+    std::vector<std::string> words;
+    for (size_t start = 0; start < line.size();) {
+        size_t end = line.find('\0', start);
+        if (end == std::string::npos) end = line.size();
+        words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+}
+
+// The command system.ini gives for rebooting, as words; none by default.
+std::vector<std::string> rebootCommand() {
+    char command[512] = {};
+    GetPrivateProfileString("tivor", "reboot", "", command, sizeof command, "system.ini");
+    std::istringstream words(command);
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
 // A request that failed (a window already gone, a focus the server refused)
 // changes nothing the platform relies on.
 int requestFailed(::Display*, XErrorEvent*) { return 0; }
+
+// Xlib's handlers before the session's, given back when it goes: whoever else
+// in the process uses Xlib afterwards is not ended by a server we left.
+XIOErrorHandler ioHandlerBefore = nullptr;
+XErrorHandler errorHandlerBefore = nullptr;
 
 }  // namespace
 
@@ -37,15 +72,27 @@ std::unique_ptr<Session> Session::open(const std::string& display, std::string& 
 
 Session::Session(std::unique_ptr<Desktop> desktop)
     : desktop_(std::move(desktop)), started_(std::chrono::steady_clock::now()) {
-    XSetIOErrorHandler(connectionLost);
-    XSetErrorHandler(requestFailed);
+    ioHandlerBefore = XSetIOErrorHandler(connectionLost);
+    errorHandlerBefore = XSetErrorHandler(requestFailed);
+    desktop_->setShowFor([this](pid_t pid) { return children_.showFor(pid); });
 }
 
-Session::~Session() = default;
+Session::~Session() {
+    desktop_.reset();
+    XSetIOErrorHandler(ioHandlerBefore);
+    XSetErrorHandler(errorHandlerBefore);
+}
 
 int Session::run(const kernel::ProgramImage& program, const std::string& commandLine) {
     host::install(this);
     int code = kernel::runProgram(program, commandLine);
+    desktop_->otherPrograms().stop();
+    if (endCode_ == EW_RESTARTWINDOWS) {
+        profile::flushAll();
+        // Our windows and the display go before the new Tivor takes their place.
+        desktop_.reset();
+        startAgain();
+    }
     user::input::reset();
     profile::forgetAll();
     host::install(nullptr);
@@ -96,8 +143,18 @@ void Session::setClipboardText(const std::string& text) { desktop_->clipboard().
 
 void Session::startScreenSaver() { desktop_->startScreenSaver(); }
 
-// For now the session ends with Tivor.  Closing the other clients first, and
-// restarting or rebooting for the codes that ask for it, are to come here.
-void Session::endSession(uint32_t code) { endCode_ = code; }
+// Every window has agreed to the end: the other programs are asked to close
+// theirs, and Tivor ends (run() starts it again when a restart was asked for).
+void Session::endSession(uint32_t code) {
+    desktop_->otherPrograms().closeAll();
+    if (code == EW_REBOOTSYSTEM) {
+        auto words = rebootCommand();
+        if (!words.empty()) {
+            host::ProgramLaunch reboot{words.front(), {words.begin() + 1, words.end()}, "", SW_SHOWNORMAL};
+            children_.start(reboot);
+        }
+    }
+    endCode_ = code;
+}
 
 }  // namespace x11

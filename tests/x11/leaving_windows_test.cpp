@@ -1,0 +1,57 @@
+// Leaving Windows from Tivor's menu on a real display, for the two ways that do
+// more than end it: restarting brings Tivor straight back, and rebooting runs
+// the command system.ini names for it before Tivor ends.
+#include <string>
+
+#include "x11/on_display.h"
+
+namespace {
+
+using testing_support::OnDisplay;
+
+class LeavingWindows : public OnDisplay {
+protected:
+    // Picks the menu's only line, which asks first, and answers OK.
+    void pickAndAgree(const std::string& iconName) {
+        auto icon = display().waitForWindow(iconName);
+        ASSERT_TRUE(icon) << errorsOf(1);
+        display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
+                           std::to_string(icon->rect.top + 16), "click", "3"});
+        ASSERT_TRUE(display().waitForWindow(kMenu));
+        pause(300);
+        display().xdotool({"key", "l"});
+        ASSERT_TRUE(display().waitForWindow("Tivor")) << "no question asked";
+        pause(300);
+        display().xdotool({"key", "Return"});
+    }
+
+    static std::string settings(const std::string& function) {
+        return "[icon]\nstayput=1\nx=100\ny=100\n[menu]\nrightButton=1\n"
+               "[Process]\nMaxIndex=1\nNextID=2\n[Titles]\nTitle1=1,&Leave\n"
+               "[Actions]\nExecute1=" + function + "\n";
+    }
+};
+
+TEST_F(LeavingWindows, RestartingBringsTivorBack) {
+    auto tivor = startTivor(settings("@RestartWindows"));
+    auto before = display().waitForWindow(kIcon);
+    ASSERT_TRUE(before) << errorsOf(1);
+    pickAndAgree(kIcon);
+
+    // The same process, started again: its icon goes with the old Tivor and
+    // comes back with the new one.
+    EXPECT_TRUE(display().waitUntilGone(kIcon)) << errorsOf(1);
+    EXPECT_TRUE(display().waitForWindow(kIcon)) << errorsOf(1);
+    EXPECT_FALSE(tivor->waitForExit(500)) << "Tivor ended: " << errorsOf(1);
+}
+
+TEST_F(LeavingWindows, RebootingRunsTheCommandSystemIniGivesThenEnds) {
+    windows.write("system.ini", "[tivor]\nreboot=touch " + work.file("rebooted") + "\n");
+    auto tivor = startTivor(settings("@Reboot"));
+    pickAndAgree(kIcon);
+
+    EXPECT_EQ(tivor->waitForExit(), std::optional<int>(0)) << errorsOf(1);
+    EXPECT_TRUE(appears(work.file("rebooted")));
+}
+
+}  // namespace

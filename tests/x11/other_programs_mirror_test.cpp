@@ -1,0 +1,120 @@
+// Other programs' windows as the platform sees them on a real display, looked at
+// from inside: a program running on the X11 host finds each of them as a window
+// of a task of its own, where it stands on the screen, under its title, iconic
+// when the window manager has iconified it, and gone when its program ends.
+#include <signal.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/host/x11/session.h"
+#include "platform/kernel/directories.h"
+#include "platform/kernel/modules.h"
+#include "platform/kernel/tasks.h"
+#include "platform/user/windows.h"
+#include "x11/on_display.h"
+
+namespace {
+
+using testing_support::OnDisplay;
+using testing_support::Process;
+
+constexpr char kPlain[] = "A plain window";
+constexpr char kClock[] = "A clock";
+
+// What the program saw, for the test to look at once it has ended.
+struct Seen {
+    UINT tasksWithBoth = 0;
+    bool plainUnderThePointer = false;
+    bool desktopBesideIt = false;
+    RECT plainRect{};
+    std::string clockModule;
+    bool clockIconic = false;
+    UINT tasksAfterClockEnded = 0;
+};
+
+testing_support::VirtualDisplay* theDisplay = nullptr;
+Process* theClock = nullptr;
+Seen seen;
+
+void tick(HWND, UINT, UINT, DWORD) {}
+
+// Runs the program's messages until the condition holds or the time is up.
+bool pumpUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
+    UINT timer = SetTimer(0, 0, 20, tick);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    MSG msg;
+    bool held = condition();
+    while (!held && std::chrono::steady_clock::now() < until && GetMessage(&msg, 0, 0, 0)) {
+        DispatchMessage(&msg);
+        held = condition();
+    }
+    KillTimer(0, timer);
+    return held;
+}
+
+HWND windowTitled(const std::string& title) {
+    for (HWND handle : user::stackingOrder()) {
+        char text[128] = {};
+        GetWindowText(handle, text, sizeof text);
+        if (title == text) return handle;
+    }
+    return 0;
+}
+
+INT lookAround(HINSTANCE, HINSTANCE, LPSTR, INT) {
+    pumpUntil([] { return windowTitled(kPlain) && windowTitled(kClock); });
+    seen.tasksWithBoth = GetNumTasks();
+    HWND plain = windowTitled(kPlain);
+    seen.plainUnderThePointer = plain && WindowFromPoint({400, 250}) == plain;
+    seen.desktopBesideIt = WindowFromPoint({100, 420}) == GetDesktopWindow();
+    if (plain) GetWindowRect(plain, &seen.plainRect);
+    HWND clock = windowTitled(kClock);
+    if (const kernel::Task* task = kernel::findTask(GetWindowTask(clock)))
+        seen.clockModule = kernel::moduleName(task->module);
+
+    theDisplay->xdotool({"search", "--name", kClock, "windowminimize"});
+    seen.clockIconic = pumpUntil([&] { return IsIconic(windowTitled(kClock)) != 0; });
+
+    kill(theClock->pid(), SIGTERM);
+    pumpUntil([] { return !windowTitled(kClock); });
+    seen.tasksAfterClockEnded = GetNumTasks();
+    return 0;
+}
+
+class OtherProgramsSeenFromInside : public OnDisplay {};
+
+TEST_F(OtherProgramsSeenFromInside, AreWindowsOfTasksOfTheirOwn) {
+    display().openOtherWindow(kPlain, {300, 150, 600, 350});
+    Process clock({"xclock", "-title", kClock, "-geometry", "100x100+20+20"},
+                  {"DISPLAY=" + display().name()});
+    ASSERT_TRUE(display().waitForWindow(kPlain));
+    ASSERT_TRUE(display().waitForWindow(kClock));
+    theDisplay = &display();
+    theClock = &clock;
+
+    std::string error;
+    auto session = x11::Session::open(display().name(), error);
+    ASSERT_TRUE(session) << error;
+    kernel::setWindowsDirectory(windows.path());
+    static int data = 0;
+    kernel::ProgramImage program{"LOOK.EXE", "look", lookAround, &data, sizeof data};
+    EXPECT_EQ(session->run(program, ""), 0);
+
+    // Ours, the plain window's (which names no process) and the clock's.
+    EXPECT_EQ(seen.tasksWithBoth, 3u);
+    EXPECT_TRUE(seen.plainUnderThePointer);
+    EXPECT_TRUE(seen.desktopBesideIt);
+    // Its place takes in the frame the window manager drew round it.
+    EXPECT_LE(seen.plainRect.left, 300);
+    EXPECT_LE(seen.plainRect.top, 150);
+    EXPECT_GE(seen.plainRect.right, 600);
+    EXPECT_GE(seen.plainRect.bottom, 350);
+    EXPECT_EQ(seen.clockModule, "XCLOCK.EXE");
+    EXPECT_TRUE(seen.clockIconic);
+    EXPECT_EQ(seen.tasksAfterClockEnded, 2u);
+}
+
+}  // namespace
