@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -135,6 +136,14 @@ int Session::openDocument(const std::string& path, const std::string& directory,
     constexpr int kNoAssociation = 31;
     if (!findProgram("xdg-open")) return kNoAssociation;
     return children_.start({"xdg-open", {path}, directory, show});
+}
+
+bool Session::openHelp(const std::string& path, unsigned command, uint32_t) {
+    constexpr int kStarted = 32;
+    if (command == HELP_QUIT) return true;
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+    return openDocument(path, "", SW_SHOWNORMAL) > kStarted;
 }
 
 std::string Session::clipboardText() { return desktop_->clipboard().text(); }

@@ -50,6 +50,8 @@ public:
     int startProgram(const host::ProgramLaunch& launch) override;
     // With the desktop's own opener, xdg-open.
     int openDocument(const std::string& path, const std::string& directory, int show) override;
+    // A help file that exists is opened as any document is; quitting help asks nothing.
+    bool openHelp(const std::string& path, unsigned command, uint32_t data) override;
     void startScreenSaver() override;
     void endSession(uint32_t code) override;
     bool sessionEnded() const override { return endCode_.has_value(); }
