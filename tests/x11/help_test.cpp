@@ -24,10 +24,7 @@ TEST_F(Help, OptionsHelpOpensTheHelpFileWithTheDesktopsOpener) {
     auto icon = display().waitForWindow(kIcon);
     ASSERT_TRUE(icon) << errorsOf(1);
     // A click on the icon opens its system menu: O opens Options, H is its Help.
-    display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
-                       std::to_string(icon->rect.top + 16), "click", "1"});
-    ASSERT_TRUE(display().waitForWindow(kMenu));
-    pause(300);
+    ASSERT_TRUE(openIconSystemMenu(*icon));
     display().xdotool({"key", "o"});
     pause(300);
     display().xdotool({"key", "h"});

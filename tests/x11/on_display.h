@@ -46,6 +46,16 @@ protected:
             work.file("tvr-" + std::to_string(++started_) + ".err"));
     }
 
+    // A left click on the icon opens its system menu; true once the menu is up
+    // and ready for keys.
+    bool openIconSystemMenu(const SeenWindow& icon) {
+        display().xdotool({"mousemove", std::to_string(icon.rect.left + icon.rect.width() / 2),
+                           std::to_string(icon.rect.top + 16), "click", "1"});
+        if (!display().waitForWindow(kMenu)) return false;
+        pause(300);
+        return true;
+    }
+
     std::string errorsOf(int copy) { return work.read("tvr-" + std::to_string(copy) + ".err"); }
 
     // Whether the condition holds within the time, looked at every 20 ms.

@@ -122,10 +122,7 @@ TEST_F(OtherProgramsOnDisplay, ExitWindowsClosesThemAndEndsTivor) {
     ASSERT_TRUE(icon) << errorsOf(1);
 
     // The icon's system menu: its last line is Exit Windows, which asks first.
-    display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
-                       std::to_string(icon->rect.top + 16), "click", "1"});
-    ASSERT_TRUE(display().waitForWindow(kMenu));
-    pause(300);
+    ASSERT_TRUE(openIconSystemMenu(*icon));
     display().xdotool({"key", "Up", "Return"});
     ASSERT_TRUE(display().waitForWindow("Tivor")) << "no question asked";
     pause(300);

@@ -26,10 +26,7 @@ TEST_F(SessionEnd, ClosedFromItsSystemMenuItWritesWhereItsIconStands) {
     ASSERT_TRUE(icon) << errorsOf(1);
 
     // A click on the icon opens its system menu; C is for Close.
-    display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
-                       std::to_string(icon->rect.top + 16), "click", "1"});
-    ASSERT_TRUE(display().waitForWindow(kMenu));
-    pause(300);
+    ASSERT_TRUE(openIconSystemMenu(*icon));
     display().xdotool({"key", "c"});
 
     ASSERT_EQ(tivor->waitForExit(), std::optional<int>(0)) << errorsOf(1);
