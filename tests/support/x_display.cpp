@@ -183,8 +183,33 @@ bool VirtualDisplay::startWindowManager() {
             return count == 1;
         },
         15000);
+    if (running) running = windowManagerManagesWindows();
     if (!running) windowManagerFailure_ = "openbox did not start managing " + name_;
     return running;
+}
+
+// Openbox announces itself before its event loop runs, and a window mapped in
+// that moment is never managed: it stays unmapped for good.  So a probe window
+// is mapped, and mapped again while unmanaged, until openbox frames it.
+bool VirtualDisplay::windowManagerManagesWindows() {
+    Window root = DefaultRootWindow(display_);
+    Window probe = XCreateSimpleWindow(display_, root, 0, 0, 1, 1, 0, 0, 0);
+    auto framed = [&] {
+        Window probeRoot = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, probe, &probeRoot, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        return parent != root;
+    };
+    bool managed = false;
+    for (int attempt = 0; attempt < 60 && !managed; ++attempt) {
+        XMapWindow(display_, probe);
+        XSync(display_, False);
+        managed = waitFor(framed, 250);
+    }
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+    return managed;
 }
 
 bool VirtualDisplay::xdotool(const std::vector<std::string>& arguments) const {
@@ -233,6 +258,15 @@ void VirtualDisplay::openOtherWindow(const std::string& windowName, const gdi::R
     XSetWMNormalHints(display_, window, &hints);
     XSelectInput(display_, window, KeyPressMask);
     XMapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void VirtualDisplay::nameProcess(const std::string& windowName, pid_t pid) const {
+    Atom netWmPid = XInternAtom(display_, "_NET_WM_PID", False);
+    long value = pid;
+    for (const SeenWindow& window : windowsNamed(windowName))
+        XChangeProperty(display_, window.id, netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&value), 1);
     XSync(display_, False);
 }
 

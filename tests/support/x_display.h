@@ -50,6 +50,9 @@ public:
 
     // Shows a plain window of another program (this test's) at `area`.
     void openOtherWindow(const std::string& windowName, const gdi::Rect& area) const;
+    // Sets _NET_WM_PID of the window with this name, as a program does that names
+    // its process late.
+    void nameProcess(const std::string& windowName, pid_t pid) const;
 
     // What the screen shows in `area`.
     gdi::Surface grab(const gdi::Rect& area) const;
@@ -62,6 +65,7 @@ public:
 private:
     bool startServer(int width, int height);
     bool startWindowManager();
+    bool windowManagerManagesWindows();
 
     std::string serverFailure_;
     std::string windowManagerFailure_;

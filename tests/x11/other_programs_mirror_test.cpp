@@ -3,6 +3,7 @@
 // of a task of its own, where it stands on the screen, under its title, iconic
 // when the window manager has iconified it, and gone when its program ends.
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -33,6 +34,7 @@ struct Seen {
     std::string clockModule;
     bool clockIconic = false;
     UINT tasksAfterClockEnded = 0;
+    std::string plainModuleOnceNamed;
 };
 
 testing_support::VirtualDisplay* theDisplay = nullptr;
@@ -81,6 +83,15 @@ INT lookAround(HINSTANCE, HINSTANCE, LPSTR, INT) {
     kill(theClock->pid(), SIGTERM);
     pumpUntil([] { return !windowTitled(kClock); });
     seen.tasksAfterClockEnded = GetNumTasks();
+
+    // A window that names its process only once it is up: this test's own.
+    theDisplay->nameProcess(kPlain, getpid());
+    auto moduleOfPlain = [] {
+        const kernel::Task* task = kernel::findTask(GetWindowTask(windowTitled(kPlain)));
+        return task ? kernel::moduleName(task->module) : std::string();
+    };
+    pumpUntil([&] { return moduleOfPlain() != "PROGRAM.EXE"; });
+    seen.plainModuleOnceNamed = moduleOfPlain();
     return 0;
 }
 
@@ -115,6 +126,7 @@ TEST_F(OtherProgramsSeenFromInside, AreWindowsOfTasksOfTheirOwn) {
     EXPECT_EQ(seen.clockModule, "XCLOCK.EXE");
     EXPECT_TRUE(seen.clockIconic);
     EXPECT_EQ(seen.tasksAfterClockEnded, 2u);
+    EXPECT_EQ(seen.plainModuleOnceNamed, "TVR_DISPLAY_TESTS.EXE");
 }
 
 }  // namespace

@@ -313,7 +313,17 @@ void OtherPrograms::propertyChanged(const XPropertyEvent& event) {
         }
         return;
     }
-    if (auto found = clients_.find(event.window); found != clients_.end()) update(found->second);
+    auto found = clients_.find(event.window);
+    if (found == clients_.end()) return;
+    // Some toolkits name the process only after the window is up: the window
+    // then joins its process's task, and a program we started gets its show state.
+    if (event.atom == connection_.atoms().netWmPid && !found->second.pid) {
+        remove(event.window);
+        add(event.window);
+        restack(topLevelClients());
+        return;
+    }
+    update(found->second);
 }
 
 void OtherPrograms::configured(const XConfigureEvent& event) {
