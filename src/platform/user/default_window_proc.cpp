@@ -5,6 +5,7 @@
 #include "platform/gdi/frame.h"
 #include "platform/user/desktop_commands.h"
 #include "platform/user/menu_bar.h"
+#include "platform/user/menu_tracking.h"
 #include "platform/user/menus.h"
 #include "platform/user/window_moving.h"
 #include "platform/user/windows.h"
@@ -41,9 +42,8 @@ POINT pointOf(LPARAM lParam) {
 
 // The system menu drops down from the box at the caption's left end.
 void openSystemMenuBelowBox(HWND handle) {
-    HMENU menu = GetSystemMenu(handle, FALSE);
-    POINT origin = user::clientOrigin(handle);
-    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_LEFTBUTTON, origin.x, origin.y, 0, handle, nullptr);
+    user::menus::trackFromSystemMenuBox(GetSystemMenu(handle, FALSE), user::clientOrigin(handle),
+                                        handle);
 }
 
 LRESULT systemCommand(HWND handle, WPARAM command) {

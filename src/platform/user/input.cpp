@@ -12,7 +12,6 @@ namespace user::input {
 
 namespace {
 
-constexpr uint32_t kDoubleClickTime = 500;
 constexpr int kDoubleClickDistance = 4;
 
 struct KeyState {
@@ -30,8 +29,6 @@ struct LastClick {
     POINT at{};
     bool valid = false;
 } lastClick;
-
-uint32_t now() { return host::installed() ? host::current().now() : 0; }
 
 bool isMouseButton(INT key) { return key == VK_LBUTTON || key == VK_RBUTTON || key == VK_MBUTTON; }
 
@@ -67,7 +64,7 @@ WPARAM mouseKeyFlags() {
 
 bool isDoubleClick(INT button, HWND window) {
     if (!lastClick.valid || lastClick.button != button || lastClick.window != window) return false;
-    if (now() - lastClick.time > kDoubleClickTime) return false;
+    if (millisecondsNow() - lastClick.time > kDoubleClickTime) return false;
     return std::abs(cursorPosition.x - lastClick.at.x) <= kDoubleClickDistance &&
            std::abs(cursorPosition.y - lastClick.at.y) <= kDoubleClickDistance;
 }
@@ -153,7 +150,7 @@ void sendMouse(INT button, bool pressed) {
             message = client ? kinds.doubleClick : kinds.ncDoubleClick;
             lastClick.valid = false;
         } else {
-            lastClick = {button, window, now(), cursorPosition, true};
+            lastClick = {button, window, millisecondsNow(), cursorPosition, true};
         }
     }
     if (client) {
@@ -192,6 +189,8 @@ bool captured(Event::Kind kind, INT key) {
 }
 
 }  // namespace
+
+uint32_t millisecondsNow() { return host::installed() ? host::current().now() : 0; }
 
 void moveCursor(POINT position) {
     cursorPosition = position;

@@ -5,9 +5,16 @@
 // message to the window under the cursor or to the active window.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/win16.h"
 
 namespace user::input {
+
+// Two presses of a button this many milliseconds apart or closer are a double click.
+inline constexpr uint32_t kDoubleClickTime = 500;
+// The host's clock in milliseconds, which input events are timed by.
+uint32_t millisecondsNow();
 
 void moveCursor(POINT position);
 void press(INT virtualKey);    // a key or a mouse button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON)

@@ -232,8 +232,28 @@ void MenuTracker::mouseMoved(POINT at) {
     pointAt(*hit);
 }
 
+void MenuTracker::droppedFromBox() {
+    fromSystemMenuBox_ = true;
+    openedTime_ = input::millisecondsNow();
+}
+
+bool MenuTracker::closesWindow(INT button, POINT at) const {
+    if (button != VK_LBUTTON || !fromSystemMenuBox_) return false;
+    if (input::millisecondsNow() - openedTime_ > input::kDoubleClickTime) return false;
+    LPARAM point = MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
+    if (SendMessage(owner_, WM_NCHITTEST, 0, point) != HTSYSMENU) return false;
+    const Menu* menu = find(root_);
+    for (const Item& item : menu->items)
+        if (!item.isPopup() && item.id == SC_CLOSE) return item.isEnabled();
+    return false;
+}
+
 void MenuTracker::buttonDown(INT button, POINT at) {
     auto hit = hitTest(at);
+    if (!hit && closesWindow(button, at)) {
+        finish(SC_CLOSE);
+        return;
+    }
     if (!hit) {
         if (!keepOpen_ || !keepOpen_->contains(at.x, at.y)) finish(std::nullopt);
         return;

@@ -3,6 +3,7 @@
 // choice.  Keys and mouse reach it through the input capture.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     void allowSideSteps() { sideSteps_ = true; }
     // -1 or 1 when it ended with such a step, else 0.
     int sideStep() const { return sideStep_; }
+    // A system menu dropped from the box on its window's caption: a second press
+    // on the box within the double-click time chooses Close, as a double click
+    // on the box closes the window.
+    void droppedFromBox();
     // What is open now, laid out anew for menus changed meanwhile.
     std::vector<OpenMenu> openMenus();
 
@@ -57,6 +62,7 @@ private:
     void moveHighlight(size_t level, int step);
     void mnemonic(INT key);
     void mouseMoved(POINT at);
+    bool closesWindow(INT button, POINT at) const;
     void buttonDown(INT button, POINT at);
     void buttonUp(INT button, POINT at);
 
@@ -76,6 +82,8 @@ private:
     std::optional<UINT> choice_;
     bool sideSteps_ = false;
     int sideStep_ = 0;
+    bool fromSystemMenuBox_ = false;
+    uint32_t openedTime_ = 0;
 };
 
 }  // namespace user::menus

@@ -23,6 +23,10 @@ bool isTracking();
 // the person stepped to the title on the left or right with the arrow keys, else 0.
 int trackBarPopup(HMENU menu, POINT at, HWND owner);
 
+// Tracks the owner's system menu dropped from the box on its caption; a second
+// press on the box soon after chooses Close, as a double click on it does.
+void trackFromSystemMenuBox(HMENU menu, POINT at, HWND owner);
+
 // One menu of the open cascade, as the screen shows it.
 struct OpenMenu {
     HMENU menu = 0;

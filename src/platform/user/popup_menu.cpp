@@ -73,7 +73,8 @@ std::vector<OpenMenu> openMenus() { return tracking ? tracking->openMenus() : st
 
 namespace user::menus {
 
-int track(HMENU menu, UINT flags, POINT at, HWND owner, const RECT* keepOpen, bool sideSteps) {
+int track(HMENU menu, UINT flags, POINT at, HWND owner, const RECT* keepOpen, bool sideSteps,
+          bool fromSystemMenuBox = false) {
     const Menu* record = find(menu);
     // One menu at a time, and none while a window is being moved.
     if (!record || !IsWindow(owner) || input::capturing()) return 0;
@@ -81,6 +82,7 @@ int track(HMENU menu, UINT flags, POINT at, HWND owner, const RECT* keepOpen, bo
 
     MenuTracker tracker(menu, flags, at, owner, keepOpen);
     if (sideSteps) tracker.allowSideSteps();
+    if (fromSystemMenuBox) tracker.droppedFromBox();
     journalOpened(owner, tracker.topLeft(), *record);
     {
         Tracking active(tracker);
@@ -93,6 +95,10 @@ int track(HMENU menu, UINT flags, POINT at, HWND owner, const RECT* keepOpen, bo
 }
 
 int trackBarPopup(HMENU menu, POINT at, HWND owner) { return track(menu, 0, at, owner, nullptr, true); }
+
+void trackFromSystemMenuBox(HMENU menu, POINT at, HWND owner) {
+    track(menu, TPM_LEFTALIGN | TPM_LEFTBUTTON, at, owner, nullptr, false, true);
+}
 
 }  // namespace user::menus
 

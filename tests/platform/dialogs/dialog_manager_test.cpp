@@ -91,7 +91,9 @@ struct Ending {
 class DialogEnding : public testing::TestWithParam<Ending> {};
 
 TEST_P(DialogEnding, EndsWithTheButtonPressed) {
-    Journal journal = run(GetParam().script);
+    // A dump after it finds no dialog: it was the script that ended it, not the script's end.
+    Journal journal = run(GetParam().script + "dlg-dump\n");
+    EXPECT_TRUE(select(journal, {{"ev", std::string("dialog-state")}}).empty());
     EXPECT_EQ(record().result, GetParam().result);
     // The command names the button and carries it and BN_CLICKED in lParam.
     const dialog_test::Command* pressed = nullptr;
@@ -112,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"EscapeCancels", "key ESCAPE\n", IDCANCEL},
                     Ending{"AMnemonicPressesItsButton", "down MENU\nkey A\nup MENU\n", 16},
                     Ending{"AClickOnAButton", "dlg-click 2\n", IDCANCEL},
-                    Ending{"TheSystemMenusCloseIsCancel", "click LBUTTON 130 152\nchoose Close\n", IDCANCEL}),
+                    Ending{"TheSystemMenusCloseIsCancel", "click LBUTTON 130 152\nchoose Close\n", IDCANCEL},
+                    Ending{"ADoubleClickOnTheSystemMenuBoxIsCancel",
+                           "click LBUTTON 130 152\nwait 300\nclick LBUTTON 130 152\n", IDCANCEL}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DialogManager, MnemonicsAndArrowsClickCheckAndRadioButtons) {
@@ -160,6 +164,12 @@ TEST(DialogManager, ThePushButtonWithTheFocusLooksLikeTheDefault) {
     // With the focus back in the field, the template's default is the default again.
     run("key TAB\ndown SHIFT\nkey TAB\nup SHIFT\nkey RETURN\n");
     EXPECT_EQ(record().buttonKinds, (Kinds{BS_DEFPUSHBUTTON, BS_PUSHBUTTON, BS_PUSHBUTTON}));
+    EXPECT_EQ(record().result, IDOK);
+}
+
+TEST(DialogManager, TwoSlowClicksOnTheSystemMenuBoxOpenAndCloseItsMenu) {
+    Journal journal = run("click LBUTTON 130 152\nwait 600\nclick LBUTTON 130 152\ndlg-dump\ndlg-click 1\n");
+    EXPECT_EQ(select(journal, {{"ev", std::string("dialog-state")}}).size(), 1u);
     EXPECT_EQ(record().result, IDOK);
 }
 
