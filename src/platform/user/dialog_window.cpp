@@ -30,9 +30,30 @@ void restoreFocus(OpenDialog* open, HWND dialog) {
         SetFocus(wanted);
 }
 
+// A combo box's list stays dropped only while the person works it: a press
+// elsewhere in the dialog, on its caption or frame included, closes it, as does
+// the dialog losing the activation.  The combo box holding the focus (perhaps
+// through its field) is the one whose list can be down.
+void closeDroppedList(HWND dialog) {
+    for (HWND at = GetFocus(); at && at != dialog; at = GetParent(at)) {
+        char name[16] = {};
+        GetClassName(at, name, sizeof name);
+        if (lstrcmpi(name, "ComboBox") == 0) {
+            SendMessage(at, CB_SHOWDROPDOWN, FALSE, 0);
+            return;
+        }
+    }
+}
+
 LRESULT defaultProcessing(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     OpenDialog* open = findOpen(dialog);
     switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+            closeDroppedList(dialog);
+            return DefWindowProc(dialog, message, wParam, lParam);
         case WM_CLOSE: {
             // Closing a dialog is pressing its Cancel, unless that is disabled.
             HWND cancel = GetDlgItem(dialog, IDCANCEL);
@@ -41,6 +62,7 @@ LRESULT defaultProcessing(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         }
         case WM_ACTIVATE:
+            if (!wParam) closeDroppedList(dialog);
             if (wParam && open) restoreFocus(open, dialog);
             if (!wParam && open && IsChild(dialog, GetFocus())) open->savedFocus = GetFocus();
             return 0;

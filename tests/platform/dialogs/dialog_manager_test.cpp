@@ -173,6 +173,20 @@ TEST(DialogManager, TwoSlowClicksOnTheSystemMenuBoxOpenAndCloseItsMenu) {
     EXPECT_EQ(record().result, IDOK);
 }
 
+// A press in the dialog away from a dropped list closes the list, and does
+// nothing else: Escape then cancels the dialog rather than closing the list.
+TEST(DialogManager, APressElsewhereClosesADroppedList) {
+    for (const char* elsewhere : {"288 382", "300 152"}) {  // bare background, caption
+        Journal journal = run("dlg-click 17\nclick LBUTTON " + std::string(elsewhere) +
+                              "\nkey ESCAPE\ndlg-dump\n");
+        EXPECT_TRUE(select(journal, {{"ev", std::string("dialog-state")}}).empty()) << elsewhere;
+        int closeUps = 0;
+        for (const auto& command : record().commands)
+            closeUps += command.id == 17 && command.code == CBN_CLOSEUP;
+        EXPECT_EQ(closeUps, 1) << elsewhere;
+    }
+}
+
 TEST(DialogManager, DraggedByItsCaption) {
     // The dialog opens at 121,143; its caption is the 19 pixels under its top edge.
     run("cursor 200 152\ndown LBUTTON\ncursor 230 172\ncursor 260 200\nup LBUTTON\ndlg-click 2\n");
