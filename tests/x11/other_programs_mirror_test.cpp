@@ -1,7 +1,8 @@
 // Other programs' windows as the platform sees them on a real display, looked at
 // from inside: a program running on the X11 host finds each of them as a window
 // of a task of its own, where it stands on the screen, under its title, iconic
-// when the window manager has iconified it, and gone when its program ends.
+// when the window manager has iconified it, active when activated, and gone when
+// its program ends.
 #include <signal.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ struct Seen {
     UINT tasksWithBoth = 0;
     bool plainUnderThePointer = false;
     bool desktopBesideIt = false;
+    bool plainActiveOnceActivated = false;
     RECT plainRect{};
     std::string clockModule;
     bool clockIconic = false;
@@ -73,6 +75,9 @@ INT lookAround(HINSTANCE, HINSTANCE, LPSTR, INT) {
     seen.plainUnderThePointer = plain && WindowFromPoint({400, 250}) == plain;
     seen.desktopBesideIt = WindowFromPoint({100, 420}) == GetDesktopWindow();
     if (plain) GetWindowRect(plain, &seen.plainRect);
+    theDisplay->xdotool({"search", "--name", kPlain, "windowactivate"});
+    seen.plainActiveOnceActivated =
+        pumpUntil([] { return GetActiveWindow() && GetActiveWindow() == windowTitled(kPlain); });
     HWND clock = windowTitled(kClock);
     if (const kernel::Task* task = kernel::findTask(GetWindowTask(clock)))
         seen.clockModule = kernel::moduleName(task->module);
@@ -118,6 +123,7 @@ TEST_F(OtherProgramsSeenFromInside, AreWindowsOfTasksOfTheirOwn) {
     EXPECT_EQ(seen.tasksWithBoth, 3u);
     EXPECT_TRUE(seen.plainUnderThePointer);
     EXPECT_TRUE(seen.desktopBesideIt);
+    EXPECT_TRUE(seen.plainActiveOnceActivated);
     // Its place takes in the frame the window manager drew round it.
     EXPECT_LE(seen.plainRect.left, 300);
     EXPECT_LE(seen.plainRect.top, 150);

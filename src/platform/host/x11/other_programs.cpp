@@ -193,6 +193,7 @@ void OtherPrograms::add(Window window) {
     }
     Client& added = clients_[window] = client;
     update(added);
+    if (window == active_) followActivation();
     if (client.pid && showFor_)
         if (auto show = showFor_(client.pid)) applyShow(added, *show);
 }
@@ -307,6 +308,7 @@ void OtherPrograms::propertyChanged(const XPropertyEvent& event) {
             Window now = active.empty() ? 0 : active[0];
             if (now != active_) previousActive_ = active_;
             active_ = now;
+            followActivation();
         } else if (event.atom == atom(display, "_NET_CLIENT_LIST_STACKING") ||
                    event.atom == atom(display, "_NET_CLIENT_LIST")) {
             refresh();
@@ -324,6 +326,16 @@ void OtherPrograms::propertyChanged(const XPropertyEvent& event) {
         return;
     }
     update(found->second);
+}
+
+// Another program's window the person (or its program) activated is the active
+// window for the platform too: ours hears it is no longer active.
+void OtherPrograms::followActivation() {
+    auto found = clients_.find(active_);
+    if (found == clients_.end() || GetActiveWindow() == found->second.handle) return;
+    applying_ = true;
+    SetActiveWindow(found->second.handle);
+    applying_ = false;
 }
 
 void OtherPrograms::configured(const XConfigureEvent& event) {

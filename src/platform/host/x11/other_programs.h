@@ -66,6 +66,7 @@ private:
     void remove(Window window);
     void update(Client& client);
     void restack(const std::vector<Window>& bottomToTop);
+    void followActivation();
     void applyShow(Client& client, int show);
     Client* clientOf(HWND handle);
 
