@@ -1,6 +1,6 @@
 // The icon on a real display is the very picture the headless screen shows:
 // the same pixels at the same place, and the desktop showing through where the
-// icon is transparent and around its title.
+// icon is transparent and around its title.  So is the desktop menu it opens.
 #include "platform/gdi/png.h"
 #include "platform/gdi/screen.h"
 #include "x11/on_display.h"
@@ -16,6 +16,15 @@ constexpr Colour kOtherDesktop = 0x123456;
 
 class IconPicture : public OnDisplay {
 protected:
+    // How many pixels differ; -1 when the sizes do.
+    static int differences(const Surface& seen, const Surface& expected) {
+        if (seen.width() != expected.width() || seen.height() != expected.height()) return -1;
+        int different = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x) different += seen.at(x, y) != expected.at(x, y);
+        return different;
+    }
+
     // What the screen shows there once it has settled on the expected picture,
     // or after a while whatever it shows then.
     Surface settledPicture(const gdi::Rect& area, const Surface& expected) {
@@ -50,12 +59,7 @@ TEST_F(IconPicture, IsTheHeadlessPictureWithTheDesktopShowingThrough) {
 
     Surface expected = headless->crop(icon->rect);
     Surface seen = settledPicture(icon->rect, expected);
-    ASSERT_EQ(seen.width(), expected.width());
-    ASSERT_EQ(seen.height(), expected.height());
-    int different = 0;
-    for (int y = 0; y < seen.height(); ++y)
-        for (int x = 0; x < seen.width(); ++x) different += seen.at(x, y) != expected.at(x, y);
-    EXPECT_EQ(different, 0);
+    ASSERT_EQ(differences(seen, expected), 0);
 
     // Another desktop behind it: only the pixels the icon leaves show the change.
     display().paintDesktop(kOtherDesktop);
@@ -73,6 +77,34 @@ TEST_F(IconPicture, IsTheHeadlessPictureWithTheDesktopShowingThrough) {
         }
     EXPECT_GT(showingThrough, 100);
     EXPECT_GT(drawn, 300);
+}
+
+TEST_F(IconPicture, TheMenuItOpensIsTheHeadlessMenu) {
+    const std::string settings = std::string(kSettings) +
+        "[menu]\nrightButton=1\n[Process]\nMaxIndex=5\nNextID=6\n"
+        "[Titles]\nTitle1=1,&Editor\nTitle2=2,-\nTitle3=3,&Clock\nTitle4=4,|\n"
+        "Title5=5,E&xit Windows\n"
+        "[Actions]\nExecute1=gedit\nExecute2=-\nExecute3=xclock\nExecute4=|\n"
+        "Execute5=@ExitWindows\n";
+    testing_support::TemporaryDirectory headlessWindows;
+    headlessWindows.write("tivor.ini", settings);
+    auto session = testing_support::runSession(
+        "start\nclick RBUTTON 116 116\nscreenshot " + work.file("menu.png") + " menu\n",
+        headlessWindows.path(), {"--screen", "640x480"});
+    ASSERT_EQ(session.exitStatus, 0) << session.errors;
+    auto headless = gdi::readPng(work.file("menu.png"));
+    ASSERT_TRUE(headless);
+
+    auto tivor = startTivor(settings);
+    auto icon = display().waitForWindow(kIcon);
+    ASSERT_TRUE(icon) << errorsOf(1);
+    display().xdotool({"mousemove", "116", "116", "click", "3"});
+    auto menu = display().waitForWindow(kMenu);
+    ASSERT_TRUE(menu) << errorsOf(1);
+    // Nothing is highlighted in either: the pointer rests where the menu opened.
+    Surface seen = settledPicture(menu->rect, *headless);
+    EXPECT_EQ(differences(seen, *headless), 0);
+    display().xdotool({"key", "Escape"});
 }
 
 }  // namespace
