@@ -243,6 +243,7 @@ bool MenuTracker::closesWindow(INT button, POINT at) const {
     LPARAM point = MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
     if (SendMessage(owner_, WM_NCHITTEST, 0, point) != HTSYSMENU) return false;
     const Menu* menu = find(root_);
+    if (!menu) return false;
     for (const Item& item : menu->items)
         if (!item.isPopup() && item.id == SC_CLOSE) return item.isEnabled();
     return false;
