@@ -120,10 +120,21 @@ struct Pasted {
 
 void PrintTo(const Pasted& c, std::ostream* out) { *out << c.name; }
 
+// The first `length` bytes of lines that count up.
+std::string countingLines(std::size_t length) {
+    std::string text;
+    for (int line = 0; text.size() < length; ++line) text += std::to_string(line) + "\n";
+    text.resize(length);
+    return text;
+}
+
 const Pasted kPasted[] = {
     {"Utf8", "h\xc3\xa9llo w\xc3\xb6rld", "UTF8_STRING", "h\xc3\xa9llo w\xc3\xb6rld"},
     {"Latin1OnlyBecomesUtf8", "caf\xe9", "STRING", "caf\xc3\xa9"},
     {"ImageOnlyIsNoText", "\x89PNG", "image/png", ""},
+    // More than one request can carry comes in pieces; we keep what our limit allows.
+    {"HandedOverInPiecesCutAtOurLimit", countingLines(5 << 20), "UTF8_STRING",
+     countingLines(x11::kClipboardMostRead)},
 };
 
 class X11TextOthersCopy : public X11Clipboard, public testing::WithParamInterface<Pasted> {};

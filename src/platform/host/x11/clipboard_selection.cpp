@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/host/journal_entry.h"
@@ -11,7 +12,8 @@ namespace x11 {
 
 namespace {
 
-constexpr int kAnswerWait = 1000;  // milliseconds
+constexpr int kAnswerWait = 1000;  // milliseconds, for an answer or a piece of one
+constexpr int kPiecesWait = 5000;  // for all the pieces of a text sent in pieces
 
 // UTF-8 as Latin-1; what Latin-1 cannot show becomes '?'.
 std::string latin1(std::string_view utf8) {
@@ -53,7 +55,10 @@ ClipboardSelection::ClipboardSelection(const Connection& connection)
       targets_(XInternAtom(display_, "TARGETS", False)),
       text_(XInternAtom(display_, "TEXT", False)),
       incr_(XInternAtom(display_, "INCR", False)),
-      property_(XInternAtom(display_, "TIVOR_CLIPBOARD", False)) {}
+      property_(XInternAtom(display_, "TIVOR_CLIPBOARD", False)) {
+    // A text handed over in pieces comes as new values of our property.
+    XSelectInput(display_, window_, PropertyChangeMask);
+}
 
 ClipboardSelection::~ClipboardSelection() { XDestroyWindow(display_, window_); }
 
@@ -136,45 +141,87 @@ std::string ClipboardSelection::text() {
     return "";
 }
 
-// Asks the holder for the text as `target` and waits for the answer, answering
-// meanwhile anyone who asks us; other events stay queued for the host.
-std::optional<std::string> ClipboardSelection::ask(Atom target, Atom& type) {
-    XDeleteProperty(display_, window_, property_);
-    XConvertSelection(display_, clipboard_, target, property_, window_, CurrentTime);
-    XFlush(display_);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWait);
-    XEvent event;
+// Waits for an event of this type on our window, answering meanwhile anyone who
+// asks us; other events stay queued for the host.  False when the time is up.
+bool ClipboardSelection::waitFor(int type, XEvent& event,
+                                 std::chrono::steady_clock::time_point until) {
     for (;;) {
-        while (XCheckTypedEvent(display_, SelectionRequest, &event)) answer(event.xselectionrequest);
-        if (XCheckTypedWindowEvent(display_, window_, SelectionNotify, &event)) {
-            if (event.xselection.selection == clipboard_ && event.xselection.target == target) break;
-            continue;
-        }
+        XEvent request;
+        while (XCheckTypedEvent(display_, SelectionRequest, &request)) answer(request.xselectionrequest);
+        if (XCheckTypedWindowEvent(display_, window_, type, &event)) return true;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             until - std::chrono::steady_clock::now()).count();
-        if (left <= 0) return std::nullopt;
+        if (left <= 0) return false;
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(left));
         XEventsQueued(display_, QueuedAfterReading);
     }
-    if (event.xselection.property == None) return std::nullopt;
+}
 
+// Takes our property's value and deletes it, which tells an incremental sender
+// to go on.  At most `room` bytes of it are kept in `bytes`; gives its whole
+// length, or nothing when it is missing or not 8-bit.
+std::optional<std::size_t> ClipboardSelection::takeProperty(Atom& type, std::string& bytes,
+                                                            std::size_t room) {
+    bytes.clear();
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool read = XGetWindowProperty(display_, window_, property_, 0, kClipboardMostRead / 4, True,
-                                   AnyPropertyType, &type, &format, &count, &after,
-                                   &data) == Success;
-    std::optional<std::string> text;
-    // Incremental transfers are not taken; nor is anything but 8-bit text.
-    if (read && data && format == 8 && type != incr_)
-        text = std::string(reinterpret_cast<char*>(data), count);
-    if (data) XFree(data);
-    XDeleteProperty(display_, window_, property_);
-    if (text) {
-        auto end = text->find('\0');
-        if (end != std::string::npos) text->resize(end);
+    long longs = static_cast<long>((room + 3) / 4);
+    bool read = XGetWindowProperty(display_, window_, property_, 0, longs, True, AnyPropertyType,
+                                   &type, &format, &count, &after, &data) == Success;
+    std::optional<std::size_t> length;
+    if (read && type != None && format == 8) {
+        if (data) bytes.assign(reinterpret_cast<char*>(data), std::min<std::size_t>(count, room));
+        length = count + after;
     }
+    if (data) XFree(data);
+    // What is longer than the room goes unread, but goes all the same.
+    if (read && after > 0) XDeleteProperty(display_, window_, property_);
+    return length;
+}
+
+// Asks the holder for the text as `target` and waits for the answer, answering
+// meanwhile anyone who asks us; other events stay queued for the host.  A large
+// text may come in pieces (INCR): each piece is taken as it comes, up to our limit.
+std::optional<std::string> ClipboardSelection::ask(Atom target, Atom& type) {
+    XDeleteProperty(display_, window_, property_);
+    XConvertSelection(display_, clipboard_, target, property_, window_, CurrentTime);
+    XFlush(display_);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWait);
+    XEvent event;
+    do {
+        if (!waitFor(SelectionNotify, event, until)) return std::nullopt;
+    } while (event.xselection.selection != clipboard_ || event.xselection.target != target);
+    if (event.xselection.property == None) return std::nullopt;
+
+    // What our property went through until now is old news.
+    while (XCheckTypedWindowEvent(display_, window_, PropertyNotify, &event)) {
+    }
+    std::string text;
+    if (!takeProperty(type, text, kClipboardMostRead) && type != incr_) return std::nullopt;
+    if (type == incr_) {
+        // Each piece is a new value of the property; an empty one ends the text.
+        type = None;
+        std::string piece;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPiecesWait);
+        for (;;) {
+            // A sender gone quiet, or one that never ends, leaves us with nothing.
+            until = std::min(giveUp, std::chrono::steady_clock::now() +
+                                         std::chrono::milliseconds(kAnswerWait));
+            bool arrived = false;
+            while (!arrived && waitFor(PropertyNotify, event, until))
+                arrived = event.xproperty.atom == property_ && event.xproperty.state == PropertyNewValue;
+            if (!arrived) return std::nullopt;
+            auto length = takeProperty(type, piece, kClipboardMostRead - text.size());
+            if (!length) return std::nullopt;
+            if (*length == 0) break;
+            text += piece;
+        }
+    }
+    XFlush(display_);
+    auto end = text.find('\0');
+    if (end != std::string::npos) text.resize(end);
     return text;
 }
 

@@ -1,10 +1,12 @@
 // The clipboard every program on the display shares: the CLIPBOARD selection.
 // Text we put there is held by a window of ours and handed out on request, as
-// UTF-8 or Latin-1; text someone else holds is asked for and waited on briefly.
+// UTF-8 or Latin-1; text someone else holds is asked for and waited on briefly,
+// and taken in pieces when it comes so.
 #pragma once
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,8 +15,8 @@
 
 namespace x11 {
 
-// Text larger than this is not offered (no incremental transfers), and text
-// read from others is cut at the other limit.
+// Text larger than this is not offered (we send nothing in pieces), and text
+// read from others, whole or in pieces, is cut at the other limit.
 constexpr std::size_t kClipboardMostOffered = 256 * 1024;
 constexpr std::size_t kClipboardMostRead = 64 * 1024;
 
@@ -40,6 +42,8 @@ public:
 private:
     std::optional<std::string> converted(Atom target, Atom& type) const;
     std::optional<std::string> ask(Atom target, Atom& type);
+    bool waitFor(int type, XEvent& event, std::chrono::steady_clock::time_point until);
+    std::optional<std::size_t> takeProperty(Atom& type, std::string& bytes, std::size_t room);
 
     const Connection& connection_;
     ::Display* display_;
