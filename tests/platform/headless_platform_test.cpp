@@ -60,7 +60,8 @@ INT testProgram(HINSTANCE instance, HINSTANCE previous, LPSTR, INT) {
 }
 
 // Runs a session of the test program; the end of the script closes it.
-testing_support::Journal run(const std::string& script, std::function<void(HWND)> created = {}) {
+testing_support::Journal run(const std::string& script, std::function<void(HWND)> created = {},
+                             uint32_t clockStart = 0) {
     seen.clear();
     onCreate = std::move(created);
     TemporaryDirectory windows;
@@ -70,6 +71,7 @@ testing_support::Journal run(const std::string& script, std::function<void(HWND)
     std::ostringstream journal;
     headless::SessionOptions options;
     options.windowsDirectory = windows.path();
+    options.clockStart = clockStart;
     headless::Session session(headless::parseScript(script), options, program, journal);
     EXPECT_TRUE(session.run());
     onCreate = nullptr;
@@ -96,6 +98,16 @@ TEST(HeadlessPlatform, TimerTicksFallDueInOrderDuringAWait) {
     for (const auto& tick : seenOf(WM_TIMER)) ticks.push_back({tick.wParam, tick.time});
     std::vector<std::pair<WPARAM, DWORD>> expected{{1, 100}, {2, 150}, {1, 200}, {1, 300}, {2, 300}};
     EXPECT_EQ(ticks, expected);
+}
+
+// After 49.7 days the millisecond clock wraps round to 0: timers go on ticking
+// at their pace across it, and a wait still ends.
+TEST(HeadlessPlatform, TimersTickOnWhenTheClockWrapsRound) {
+    constexpr uint32_t kStart = 0xFFFFFFFFu - 249;  // the clock reads 0 after 250 ms
+    run("start\nwait 350\n", [](HWND window) { SetTimer(window, 1, 100, nullptr); }, kStart);
+    std::vector<DWORD> times;
+    for (const auto& tick : seenOf(WM_TIMER)) times.push_back(tick.time);
+    EXPECT_EQ(times, (std::vector<DWORD>{kStart + 100, kStart + 200, 50}));
 }
 
 TEST(HeadlessPlatform, SettingATimerAgainReplacesIt) {

@@ -27,13 +27,18 @@ struct ProgramLaunch {
     int show = 1;                        // the SW_ command for its first window
 };
 
+// Clock readings wrap round after 49.7 days, as GetTickCount's did: of two
+// readings less than 24 days apart, `a` is the earlier when it is behind `b`.
+inline bool clockEarlier(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
+
 class Host {
 public:
     virtual ~Host() = default;
 
     virtual ScreenSize screenSize() const = 0;
 
-    // Milliseconds since the session started.
+    // Milliseconds since the session started (or since a reading a headless
+    // session starts from), wrapping round.
     virtual uint32_t now() const = 0;
 
     // The platform has nothing to do until `deadline` (a time from now(), or never).

@@ -73,9 +73,9 @@ std::optional<MSG> takeDueTimer(HTASK task, HWND window, UINT filterMin, UINT fi
     uint32_t time = now();
     Timer* earliest = nullptr;
     for (Timer& timer : timers) {
-        if (timer.task != task || timer.due > time) continue;
+        if (timer.task != task || host::clockEarlier(time, timer.due)) continue;
         if (window && timer.window != window) continue;
-        if (!earliest || timer.due < earliest->due) earliest = &timer;
+        if (!earliest || host::clockEarlier(timer.due, earliest->due)) earliest = &timer;
     }
     if (!earliest) return std::nullopt;
     MSG msg{earliest->window, WM_TIMER, earliest->id, 0, time, {}};
@@ -87,14 +87,14 @@ std::optional<MSG> takeDueTimer(HTASK task, HWND window, UINT filterMin, UINT fi
 std::optional<uint32_t> nextTimerDue() {
     std::optional<uint32_t> earliest;
     for (const Timer& timer : timers)
-        if (!earliest || timer.due < *earliest) earliest = timer.due;
+        if (!earliest || host::clockEarlier(timer.due, *earliest)) earliest = timer.due;
     return earliest;
 }
 
 bool hasDueTimer(HTASK task) {
     uint32_t time = now();
     return std::any_of(timers.begin(), timers.end(),
-                       [&](const Timer& t) { return t.task == task && t.due <= time; });
+                       [&](const Timer& t) { return t.task == task && !host::clockEarlier(time, t.due); });
 }
 
 TIMERPROC timerCallback(HWND window, UINT id) {

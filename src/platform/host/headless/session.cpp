@@ -47,7 +47,7 @@ std::string makeTemporaryDirectory() {
 Session::Session(Script script, SessionOptions options, const kernel::ProgramImage& program,
                  std::ostream& journal)
     : script_(std::move(script)), options_(std::move(options)), program_(program),
-      journal_(journal) {}
+      journal_(journal), clock_(options_.clockStart) {}
 
 Session::~Session() {
     if (!temporaryDirectory_.empty()) {
@@ -96,8 +96,8 @@ bool Session::wait(std::optional<uint32_t> deadline) {
     if (ended_) return false;
     if (waitingUntil_) {
         // Every tick that falls due within a wait is delivered, in order.
-        if (deadline && *deadline <= *waitingUntil_) {
-            if (*deadline > clock_) clock_ = *deadline;
+        if (deadline && !host::clockEarlier(*waitingUntil_, *deadline)) {
+            if (host::clockEarlier(clock_, *deadline)) clock_ = *deadline;
             return true;
         }
         clock_ = *waitingUntil_;

@@ -19,6 +19,7 @@ namespace headless {
 struct SessionOptions {
     host::ScreenSize screen{640, 480};
     std::string windowsDirectory;  // empty: a fresh temporary directory
+    uint32_t clockStart = 0;       // the clock's first reading
 };
 
 class Session : public host::Host {

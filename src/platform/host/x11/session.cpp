@@ -113,8 +113,8 @@ bool Session::wait(std::optional<uint32_t> deadline) {
     desktop_->present();
     int timeout = -1;
     if (deadline) {
-        uint32_t current = now();
-        timeout = *deadline > current ? static_cast<int>(std::min<uint32_t>(*deadline - current, 0x7FFFFFFF)) : 0;
+        auto left = static_cast<int32_t>(*deadline - now());
+        timeout = std::max<int32_t>(left, 0);
     }
     desktop_->waitForEvents(timeout);
     desktop_->handleEvents();
