@@ -245,7 +245,8 @@ bool VirtualDisplay::waitUntilGone(const std::string& windowName, int millisecon
     return waitFor([&] { return windowsNamed(windowName).empty(); }, milliseconds);
 }
 
-void VirtualDisplay::openOtherWindow(const std::string& windowName, const gdi::Rect& area) const {
+void VirtualDisplay::openOtherWindow(const std::string& windowName, const gdi::Rect& area,
+                                     const std::string& ownerName) const {
     if (!display_) return;
     Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), area.left, area.top,
                                         static_cast<unsigned>(area.width()),
@@ -256,8 +257,15 @@ void VirtualDisplay::openOtherWindow(const std::string& windowName, const gdi::R
     hints.x = area.left;
     hints.y = area.top;
     XSetWMNormalHints(display_, window, &hints);
+    if (!ownerName.empty())
+        for (const SeenWindow& owner : windowsNamed(ownerName)) XSetTransientForHint(display_, window, owner.id);
     XSelectInput(display_, window, KeyPressMask);
     XMapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void VirtualDisplay::closeOtherWindow(const std::string& windowName) const {
+    for (const SeenWindow& window : windowsNamed(windowName)) XDestroyWindow(display_, window.id);
     XSync(display_, False);
 }
 

@@ -48,8 +48,12 @@ public:
     // Every viewable window with this name now.
     std::vector<SeenWindow> windowsNamed(const std::string& windowName) const;
 
-    // Shows a plain window of another program (this test's) at `area`.
-    void openOtherWindow(const std::string& windowName, const gdi::Rect& area) const;
+    // Shows a plain window of another program (this test's) at `area`, owned
+    // (transient for) the window named `ownerName` when one is given.
+    void openOtherWindow(const std::string& windowName, const gdi::Rect& area,
+                         const std::string& ownerName = "") const;
+    // Destroys the windows with this name, as their program would.
+    void closeOtherWindow(const std::string& windowName) const;
     // Sets _NET_WM_PID of the window with this name, as a program does that names
     // its process late.
     void nameProcess(const std::string& windowName, pid_t pid) const;

@@ -2,7 +2,7 @@
 // from inside: a program running on the X11 host finds each of them as a window
 // of a task of its own, where it stands on the screen, under its title, iconic
 // when the window manager has iconified it, active when activated, and gone when
-// its program ends.
+// its program ends; a window it owned stays when it closes its main window.
 #include <signal.h>
 #include <unistd.h>
 
@@ -25,6 +25,7 @@ using testing_support::Process;
 
 constexpr char kPlain[] = "A plain window";
 constexpr char kClock[] = "A clock";
+constexpr char kOwned[] = "An owned window";
 
 // What the program saw, for the test to look at once it has ended.
 struct Seen {
@@ -37,6 +38,7 @@ struct Seen {
     bool clockIconic = false;
     UINT tasksAfterClockEnded = 0;
     std::string plainModuleOnceNamed;
+    bool ownedOutlivesItsOwner = false;
 };
 
 testing_support::VirtualDisplay* theDisplay = nullptr;
@@ -97,6 +99,14 @@ INT lookAround(HINSTANCE, HINSTANCE, LPSTR, INT) {
     };
     pumpUntil([&] { return moduleOfPlain() != "PROGRAM.EXE"; });
     seen.plainModuleOnceNamed = moduleOfPlain();
+
+    // A program closes its main window while a window it owns stays up.
+    theDisplay->openOtherWindow(kOwned, {40, 300, 200, 400}, kPlain);
+    pumpUntil([] { return windowTitled(kOwned) != 0; });
+    theDisplay->closeOtherWindow(kPlain);
+    pumpUntil([] { return !windowTitled(kPlain); });
+    HWND owned = windowTitled(kOwned);
+    seen.ownedOutlivesItsOwner = owned && IsWindow(owned) && IsWindowVisible(owned);
     return 0;
 }
 
@@ -133,6 +143,7 @@ TEST_F(OtherProgramsSeenFromInside, AreWindowsOfTasksOfTheirOwn) {
     EXPECT_TRUE(seen.clockIconic);
     EXPECT_EQ(seen.tasksAfterClockEnded, 2u);
     EXPECT_EQ(seen.plainModuleOnceNamed, "TVR_DISPLAY_TESTS.EXE");
+    EXPECT_TRUE(seen.ownedOutlivesItsOwner);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ void Desktop::waitForEvents(int timeout) {
 
 void Desktop::handleEvents() {
     ::Display* display = connection_->display();
-    while (XPending(display) > 0) {
+    // A batch at a time: a program flooding us with events must not keep the
+    // platform from its own messages, timers and painting.
+    for (int batch = XPending(display); batch > 0; --batch) {
         XEvent event;
         XNextEvent(display, &event);
         handle(event);
@@ -67,6 +69,7 @@ void Desktop::handleEvents() {
         // before the moves after it arrive, or they go to whatever is beneath.
         if (event.type == ButtonPress) break;
     }
+    otherPrograms_.updateChanged();
     input_.flush();
     keyState_.poll();
 }

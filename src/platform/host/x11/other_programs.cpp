@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "platform/kernel/tasks.h"
 #include "platform/user/windows.h"
@@ -204,6 +205,11 @@ void OtherPrograms::remove(Window window) {
     Client client = found->second;
     clients_.erase(found);
     XSelectInput(connection_.display(), window, NoEventMask);
+    // The windows it owned stay on the screen: they must not go with it, as a
+    // platform window's owned windows do.
+    for (auto& [id, other] : clients_)
+        if (user::Window* owned = user::find(other.handle); owned && owned->parent == client.handle)
+            owned->parent = 0;
     applying_ = true;
     if (user::find(client.handle)) {
         kernel::TaskSwitch running(client.task);
@@ -325,7 +331,22 @@ void OtherPrograms::propertyChanged(const XPropertyEvent& event) {
         restack(topLevelClients());
         return;
     }
-    update(found->second);
+    if (matters(event.atom)) changed_.insert(event.window);
+}
+
+// What the mirror shows: the title, the state, the owner and the frame.  Others
+// change often (a toolkit notes the time of each key press on its window).
+bool OtherPrograms::matters(Atom property) const {
+    ::Display* display = connection_.display();
+    const Atoms& atoms = connection_.atoms();
+    return property == XA_WM_NAME || property == XA_WM_TRANSIENT_FOR ||
+           property == atoms.netWmName || property == atoms.netWmState ||
+           property == atoms.wmState || property == atom(display, "_NET_FRAME_EXTENTS");
+}
+
+void OtherPrograms::updateChanged() {
+    for (Window window : std::exchange(changed_, {}))
+        if (auto found = clients_.find(window); found != clients_.end()) update(found->second);
 }
 
 // Another program's window the person (or its program) activated is the active
@@ -339,7 +360,7 @@ void OtherPrograms::followActivation() {
 }
 
 void OtherPrograms::configured(const XConfigureEvent& event) {
-    if (auto found = clients_.find(event.window); found != clients_.end()) update(found->second);
+    if (clients_.count(event.window)) changed_.insert(event.window);
 }
 
 void OtherPrograms::mapChanged(Window window) {

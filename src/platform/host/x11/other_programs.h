@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -37,8 +38,12 @@ public:
     // Gives up every mirror and ends the tasks they made.
     void stop();
 
+    // Changes to other programs' windows are noted as they come, and the
+    // mirrors brought up to date once a batch of events has been read: a
+    // program that changes its title many times a second costs one look.
     void propertyChanged(const XPropertyEvent& event);
     void configured(const XConfigureEvent& event);
+    void updateChanged();
     // A window mapped or unmapped: without a window manager this is how
     // windows come and go.
     void mapChanged(Window window);
@@ -60,6 +65,7 @@ private:
     };
 
     void refresh();
+    bool matters(Atom property) const;
     std::vector<Window> topLevelClients() const;
     bool mirrors(Window window) const;
     void add(Window window);
@@ -85,6 +91,7 @@ private:
     std::map<pid_t, HTASK> tasks_;  // one foreign task per process
     Window active_ = 0;             // the window manager's active window
     Window previousActive_ = 0;     // and the one before it
+    std::set<Window> changed_;      // windows whose mirrors are out of date
 };
 
 }  // namespace x11
