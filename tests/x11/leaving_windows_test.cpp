@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(LeavingWindows, RestartingBringsTivorBack) {
-    auto tivor = startTivor(settings("@RestartWindows"));
+    auto tivor = startTivor(settings("@RestartWindows"), {"--journal", work.file("journal.jsonl")});
     auto before = display().waitForWindow(kIcon);
     ASSERT_TRUE(before) << errorsOf(1);
     pickAndAgree(kIcon);
@@ -43,6 +43,14 @@ TEST_F(LeavingWindows, RestartingBringsTivorBack) {
     EXPECT_TRUE(display().waitUntilGone(kIcon)) << errorsOf(1);
     EXPECT_TRUE(display().waitForWindow(kIcon)) << errorsOf(1);
     EXPECT_FALSE(tivor->waitForExit(500)) << "Tivor ended: " << errorsOf(1);
+    // The new Tivor has its journal open once: the old one's did not stay open.
+    int journals = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(tivor->pid()) + "/fd")) {
+        std::error_code unreadable;
+        journals += std::filesystem::read_symlink(entry.path(), unreadable) == work.file("journal.jsonl");
+    }
+    EXPECT_EQ(journals, 1);
 }
 
 TEST_F(LeavingWindows, RebootingRunsTheCommandSystemIniGivesThenEnds) {

@@ -91,6 +91,8 @@ int Children::start(const host::ProgramLaunch& launch) {
     posix_spawn_file_actions_init(&actions);
     if (!launch.directory.empty())
         posix_spawn_file_actions_addchdir_np(&actions, launch.directory.c_str());
+    // Only the standard three go with it: not our journal, nor what we inherited.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     // The child starts clean: its own session, default signals, nothing blocked.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

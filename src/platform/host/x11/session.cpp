@@ -1,6 +1,7 @@
 #include "platform/host/x11/session.h"
 
 #include <X11/Xlib.h>
+#include <linux/close_range.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,9 @@ void startAgain() {
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    // The new Tivor opens its own files; none of ours (the journal) goes with it.
+    // Marked rather than closed: should the start fail, this Tivor still has them.
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     execv("/proc/self/exe", argv.data());
 }
 
