@@ -108,4 +108,24 @@ TEST_P(Launcher, PicksALineAndItsProgramRuns) {
 INSTANTIATE_TEST_SUITE_P(Ways, Launcher, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class IdleLauncher : public OnDisplay {};
+
+// With its timer a minute away and nothing happening on the screen, Tivor still
+// collects a program the moment it ends.
+TEST_F(IdleLauncher, CollectsAProgramTheMomentItEnds) {
+    auto tivor = startTivor("[icon]\nstayput=1\nx=100\ny=100\n"
+                            "[menu]\nTimerCycle=60000\nrightButton=1\n"
+                            "[Process]\nMaxIndex=1\nNextID=2\n[Titles]\nTitle1=1,&Later\n"
+                            "[Actions]\nExecute1=sleep 1\n");
+    auto icon = display().waitForWindow(kIcon);
+    ASSERT_TRUE(icon) << errorsOf(1);
+    display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
+                       std::to_string(icon->rect.top + 16), "click", "3"});
+    ASSERT_TRUE(display().waitForWindow(kMenu));
+    pause(300);
+    display().xdotool({"key", "l"});
+    ASSERT_TRUE(eventually([&] { return tivor->children() == 1; }, 5000)) << errorsOf(1);
+    EXPECT_TRUE(eventually([&] { return tivor->children() == 0; }, 5000));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/host/x11/children.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/kernel/paths.h"
@@ -26,6 +29,18 @@ constexpr int kStarted = 33;
 // A window that comes later than this after its program started is not the
 // one the show command was meant for.
 constexpr auto kFirstWindowWithin = std::chrono::seconds(10);
+
+// The signal handler's end of a pipe the waiting host watches: a byte in it
+// says a child has ended.
+int endingsWriter = -1;
+int endingsReader = -1;
+struct sigaction handlerBefore {};
+
+void childEnded(int) {
+    int saved = errno;
+    if (endingsWriter >= 0) (void)!write(endingsWriter, "", 1);
+    errno = saved;
+}
 
 bool isRunnable(const std::string& path) {
     struct stat status {};
@@ -77,6 +92,27 @@ std::optional<std::string> findProgram(const std::string& name) {
     return std::nullopt;
 }
 
+Children::Children() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    endingsReader = ends[0];
+    endingsWriter = ends[1];
+    struct sigaction action {};
+    action.sa_handler = childEnded;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+    sigaction(SIGCHLD, &action, &handlerBefore);
+}
+
+Children::~Children() {
+    if (endingsReader < 0) return;
+    sigaction(SIGCHLD, &handlerBefore, nullptr);
+    close(std::exchange(endingsReader, -1));
+    close(std::exchange(endingsWriter, -1));
+}
+
+int Children::endings() const { return endingsReader; }
+
 int Children::start(const host::ProgramLaunch& launch) {
     reap();
     auto program = findProgram(launch.program);
@@ -124,6 +160,9 @@ std::optional<int> Children::showFor(pid_t pid) {
 }
 
 void Children::reap() {
+    char bytes[64];
+    while (endingsReader >= 0 && read(endingsReader, bytes, sizeof bytes) > 0) {
+    }
     int status = 0;
     while (waitpid(-1, &status, WNOHANG) > 0) {
     }

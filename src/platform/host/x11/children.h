@@ -21,9 +21,17 @@ std::optional<std::string> findProgram(const std::string& name);
 
 class Children {
 public:
+    // While one exists, a child that ends makes `endings()` readable, so that a
+    // host waiting for events wakes to reap it.
+    Children();
+    ~Children();
+    Children(const Children&) = delete;
+    Children& operator=(const Children&) = delete;
+    int endings() const;
+
     // Above 32 on success, 2 when the program is not found, as ShellExecute gives.
     int start(const host::ProgramLaunch& launch);
-    // Collects every child that has ended.
+    // Collects every child that has ended, and empties `endings()`.
     void reap();
     // How the program started as this process asked to be shown, once, while
     // it is new enough for its first window to be the one it meant.

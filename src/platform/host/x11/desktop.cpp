@@ -49,12 +49,12 @@ void Desktop::present() {
     XFlush(connection_->display());
 }
 
-void Desktop::waitForEvents(int timeout) {
+void Desktop::waitForEvents(int timeout, int alsoWatched) {
     ::Display* display = connection_->display();
     if (XEventsQueued(display, QueuedAfterFlush) > 0) return;
     if (presenter_.grabPending()) timeout = timeout < 0 ? kGrabRetry : std::min(timeout, kGrabRetry);
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, timeout);
+    pollfd watched[] = {{ConnectionNumber(display), POLLIN, 0}, {alsoWatched, POLLIN, 0}};
+    poll(watched, alsoWatched >= 0 ? 2 : 1, timeout);
 }
 
 void Desktop::handleEvents() {

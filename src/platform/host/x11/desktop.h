@@ -38,9 +38,9 @@ public:
 
     // Shows the platform as it is now and sends everything to the server.
     void present();
-    // Sleeps until the server has something for us, or `timeout` milliseconds
-    // (negative: for ever) have passed.
-    void waitForEvents(int timeout);
+    // Sleeps until the server has something for us, `alsoWatched` (when not
+    // negative) is readable, or `timeout` milliseconds (negative: for ever) have passed.
+    void waitForEvents(int timeout, int alsoWatched);
     // Handles the events that have come (up to a button press, which the
     // platform sees before anything after it), then reads the key state.
     void handleEvents();

@@ -120,7 +120,7 @@ bool Session::wait(std::optional<uint32_t> deadline) {
         auto left = static_cast<int32_t>(*deadline - now());
         timeout = std::max<int32_t>(left, 0);
     }
-    desktop_->waitForEvents(timeout);
+    desktop_->waitForEvents(timeout, children_.endings());
     desktop_->handleEvents();
     children_.reap();
     return !sessionEnded();
