@@ -163,10 +163,32 @@ TEST_F(X11Clipboard, TextTooLargeToOfferLeavesTheClipboardEmpty) {
 
 TEST_F(X11Clipboard, EmptyWhenNoOneHoldsIt) {
     EXPECT_EQ(clipboard_->text(), "");
+    EXPECT_FALSE(clipboard_->mayHoldText());
     clipboard_->setText("gone soon");
+    EXPECT_TRUE(clipboard_->mayHoldText());
     clipboard_->setText("");
+    EXPECT_FALSE(clipboard_->mayHoldText());
     EXPECT_EQ(otherProgramPastes("UTF8_STRING"), "");
     EXPECT_EQ(clipboard_->text(), "");
+}
+
+// A program that holds the clipboard but never answers is asked once, for the
+// text in one form, not again in the next; whether it may hold text asks nothing.
+TEST_F(X11Clipboard, AHolderThatNeverAnswersIsAskedOnce) {
+    ::Display* silent = XOpenDisplay(display().name().c_str());
+    ASSERT_NE(silent, nullptr);
+    Window holder = XCreateSimpleWindow(silent, DefaultRootWindow(silent), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(silent, XInternAtom(silent, "CLIPBOARD", False), holder, CurrentTime);
+    XSync(silent, False);
+
+    EXPECT_TRUE(clipboard_->mayHoldText());
+    EXPECT_EQ(clipboard_->text(), "");
+    XSync(silent, False);
+    int asked = 0;
+    XEvent request;
+    while (XCheckTypedEvent(silent, SelectionRequest, &request)) ++asked;
+    EXPECT_EQ(asked, 1);
+    XCloseDisplay(silent);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ std::string Host::clipboardText() { return clipboard_; }
 
 void Host::setClipboardText(const std::string& text) { clipboard_ = text; }
 
+bool Host::clipboardMayHoldText() { return !clipboardText().empty(); }
+
 Host& current() {
     if (!installedHost) std::abort();
     return *installedHost;

@@ -93,6 +93,9 @@ public:
     // bytes; "" when there is none.  The default is a clipboard no one else sees.
     virtual std::string clipboardText();
     virtual void setClipboardText(const std::string& text);
+    // Whether the clipboard may hold text, without fetching it: asked often
+    // (to enable a Paste command), it must not wait on another program.
+    virtual bool clipboardMayHoldText();
 
 private:
     std::string clipboard_;

@@ -139,5 +139,5 @@ HANDLE GetClipboardData(UINT format) {
 BOOL IsClipboardFormatAvailable(UINT format) {
     if (format != CF_TEXT) return FALSE;
     if (user::isOpen() && user::clipboard.emptied) return FALSE;
-    return user::hostText().empty() ? FALSE : TRUE;
+    return host::installed() && host::current().clipboardMayHoldText() ? TRUE : FALSE;
 }

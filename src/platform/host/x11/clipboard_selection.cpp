@@ -134,11 +134,19 @@ std::string ClipboardSelection::text() {
     // What comes back is read by the type it says it is, whatever was asked.
     for (Atom target : {connection_.atoms().utf8String, XA_STRING}) {
         Atom type = None;
-        auto text = ask(target, type);
-        if (text && type == connection_.atoms().utf8String) return *text;
-        if (text && type == XA_STRING) return fromLatin1(*text);
+        Answer answer = ask(target, type);
+        if (answer.text && type == connection_.atoms().utf8String) return *answer.text;
+        if (answer.text && type == XA_STRING) return fromLatin1(*answer.text);
+        // A holder that did not answer once is not waited on again.
+        if (answer.quiet) break;
     }
     return "";
+}
+
+bool ClipboardSelection::mayHoldText() {
+    Window owner = XGetSelectionOwner(display_, clipboard_);
+    if (owner == window_) return held_.has_value();
+    return owner != None;
 }
 
 // Waits for an event of this type on our window, answering meanwhile anyone who
@@ -184,22 +192,22 @@ std::optional<std::size_t> ClipboardSelection::takeProperty(Atom& type, std::str
 // Asks the holder for the text as `target` and waits for the answer, answering
 // meanwhile anyone who asks us; other events stay queued for the host.  A large
 // text may come in pieces (INCR): each piece is taken as it comes, up to our limit.
-std::optional<std::string> ClipboardSelection::ask(Atom target, Atom& type) {
+ClipboardSelection::Answer ClipboardSelection::ask(Atom target, Atom& type) {
     XDeleteProperty(display_, window_, property_);
     XConvertSelection(display_, clipboard_, target, property_, window_, CurrentTime);
     XFlush(display_);
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWait);
     XEvent event;
     do {
-        if (!waitFor(SelectionNotify, event, until)) return std::nullopt;
+        if (!waitFor(SelectionNotify, event, until)) return {std::nullopt, true};
     } while (event.xselection.selection != clipboard_ || event.xselection.target != target);
-    if (event.xselection.property == None) return std::nullopt;
+    if (event.xselection.property == None) return {};
 
     // What our property went through until now is old news.
     while (XCheckTypedWindowEvent(display_, window_, PropertyNotify, &event)) {
     }
     std::string text;
-    if (!takeProperty(type, text, kClipboardMostRead) && type != incr_) return std::nullopt;
+    if (!takeProperty(type, text, kClipboardMostRead) && type != incr_) return {};
     if (type == incr_) {
         // Each piece is a new value of the property; an empty one ends the text.
         type = None;
@@ -212,9 +220,9 @@ std::optional<std::string> ClipboardSelection::ask(Atom target, Atom& type) {
             bool arrived = false;
             while (!arrived && waitFor(PropertyNotify, event, until))
                 arrived = event.xproperty.atom == property_ && event.xproperty.state == PropertyNewValue;
-            if (!arrived) return std::nullopt;
+            if (!arrived) return {std::nullopt, true};
             auto length = takeProperty(type, piece, kClipboardMostRead - text.size());
-            if (!length) return std::nullopt;
+            if (!length) return {};
             if (*length == 0) break;
             text += piece;
         }
@@ -222,7 +230,7 @@ std::optional<std::string> ClipboardSelection::ask(Atom target, Atom& type) {
     XFlush(display_);
     auto end = text.find('\0');
     if (end != std::string::npos) text.resize(end);
-    return text;
+    return {text};
 }
 
 }  // namespace x11

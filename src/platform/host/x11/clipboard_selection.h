@@ -33,6 +33,9 @@ public:
     // The clipboard's text as our bytes (UTF-8 kept as it is); "" when it is
     // empty, no one holds it or the holder does not answer within a second.
     std::string text();
+    // Whether there is text we hold, or someone else holds the clipboard (what
+    // they hold is not asked for).
+    bool mayHoldText();
 
     // Someone asks for what we hold; false when the request is not ours.
     bool answer(const XSelectionRequestEvent& request);
@@ -41,7 +44,12 @@ public:
 
 private:
     std::optional<std::string> converted(Atom target, Atom& type) const;
-    std::optional<std::string> ask(Atom target, Atom& type);
+    // An answer, none (the holder has no such form), or the holder gone quiet.
+    struct Answer {
+        std::optional<std::string> text;
+        bool quiet = false;
+    };
+    Answer ask(Atom target, Atom& type);
     bool waitFor(int type, XEvent& event, std::chrono::steady_clock::time_point until);
     std::optional<std::size_t> takeProperty(Atom& type, std::string& bytes, std::size_t room);
 

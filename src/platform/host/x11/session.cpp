@@ -152,6 +152,8 @@ bool Session::openHelp(const std::string& path, unsigned command, uint32_t) {
 
 std::string Session::clipboardText() { return desktop_->clipboard().text(); }
 
+bool Session::clipboardMayHoldText() { return desktop_->clipboard().mayHoldText(); }
+
 void Session::setClipboardText(const std::string& text) { desktop_->clipboard().setText(text); }
 
 void Session::startScreenSaver() { desktop_->startScreenSaver(); }

@@ -57,6 +57,7 @@ public:
     bool sessionEnded() const override { return endCode_.has_value(); }
     // The display's CLIPBOARD selection.
     std::string clipboardText() override;
+    bool clipboardMayHoldText() override;
     void setClipboardText(const std::string& text) override;
 
     // The code the session ended with (ExitWindows'), once it has.
