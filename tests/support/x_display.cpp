@@ -163,6 +163,8 @@ bool VirtualDisplay::startServer(int width, int height) {
     return true;
 }
 
+void VirtualDisplay::killWindowManager() { stop(windowManager_, SIGKILL); }
+
 bool VirtualDisplay::startWindowManager() {
     windowManager_ = spawn({"openbox", "--sm-disable"}, environmentWith({"DISPLAY=" + name_}),
                            "/dev/null");

@@ -65,6 +65,9 @@ public:
 
     // Ends the X server at once, as a crash or a killed session would.
     void killServer();
+    // Ends the window manager at once, as a crash would: what it left on the
+    // root window stays there.
+    void killWindowManager();
 
 private:
     bool startServer(int width, int height);

@@ -2,7 +2,8 @@
 // from inside: a program running on the X11 host finds each of them as a window
 // of a task of its own, where it stands on the screen, under its title, iconic
 // when the window manager has iconified it, active when activated, and gone when
-// its program ends; a window it owned stays when it closes its main window.
+// its program ends; a window it owned stays when it closes its main window, and
+// windows are still seen once the window manager has gone.
 #include <signal.h>
 #include <unistd.h>
 
@@ -110,7 +111,31 @@ INT lookAround(HINSTANCE, HINSTANCE, LPSTR, INT) {
     return 0;
 }
 
-class OtherProgramsSeenFromInside : public OnDisplay {};
+constexpr char kAfterTheManager[] = "A window after the manager";
+bool seenAfterTheManagerWent = false;
+
+INT lookAfterTheManagerGoes(HINSTANCE, HINSTANCE, LPSTR, INT) {
+    pumpUntil([] { return windowTitled(kPlain) != 0; });
+    theDisplay->killWindowManager();
+    theDisplay->openOtherWindow(kAfterTheManager, {100, 100, 300, 200});
+    seenAfterTheManagerWent = pumpUntil([] { return windowTitled(kAfterTheManager) != 0; });
+    return 0;
+}
+
+class OtherProgramsSeenFromInside : public OnDisplay {
+protected:
+    int runProgram(INT (*program)(HINSTANCE, HINSTANCE, LPSTR, INT)) {
+        theDisplay = &display();
+        std::string error;
+        auto session = x11::Session::open(display().name(), error);
+        EXPECT_TRUE(session) << error;
+        if (!session) return -1;
+        kernel::setWindowsDirectory(windows.path());
+        static int data = 0;
+        kernel::ProgramImage image{"LOOK.EXE", "look", program, &data, sizeof data};
+        return session->run(image, "");
+    }
+};
 
 TEST_F(OtherProgramsSeenFromInside, AreWindowsOfTasksOfTheirOwn) {
     display().openOtherWindow(kPlain, {300, 150, 600, 350});
@@ -118,16 +143,8 @@ TEST_F(OtherProgramsSeenFromInside, AreWindowsOfTasksOfTheirOwn) {
                   {"DISPLAY=" + display().name()});
     ASSERT_TRUE(display().waitForWindow(kPlain));
     ASSERT_TRUE(display().waitForWindow(kClock));
-    theDisplay = &display();
     theClock = &clock;
-
-    std::string error;
-    auto session = x11::Session::open(display().name(), error);
-    ASSERT_TRUE(session) << error;
-    kernel::setWindowsDirectory(windows.path());
-    static int data = 0;
-    kernel::ProgramImage program{"LOOK.EXE", "look", lookAround, &data, sizeof data};
-    EXPECT_EQ(session->run(program, ""), 0);
+    EXPECT_EQ(runProgram(lookAround), 0);
 
     // Ours, the plain window's (which names no process) and the clock's.
     EXPECT_EQ(seen.tasksWithBoth, 3u);
@@ -144,6 +161,14 @@ TEST_F(OtherProgramsSeenFromInside, AreWindowsOfTasksOfTheirOwn) {
     EXPECT_EQ(seen.tasksAfterClockEnded, 2u);
     EXPECT_EQ(seen.plainModuleOnceNamed, "TVR_DISPLAY_TESTS.EXE");
     EXPECT_TRUE(seen.ownedOutlivesItsOwner);
+}
+
+// Should the window manager go, windows that come afterwards are still seen.
+TEST_F(OtherProgramsSeenFromInside, AfterTheWindowManagerHasGone) {
+    display().openOtherWindow(kPlain, {300, 150, 600, 350});
+    ASSERT_TRUE(display().waitForWindow(kPlain));
+    EXPECT_EQ(runProgram(lookAfterTheManagerGoes), 0);
+    EXPECT_TRUE(seenAfterTheManagerWent);
 }
 
 }  // namespace

@@ -83,16 +83,26 @@ Connection::~Connection() {
     XCloseDisplay(display_);
 }
 
-bool Connection::windowManagerRuns() const {
+// The window a window's _NET_SUPPORTING_WM_CHECK names, or None.
+Window Connection::checkWindowOf(Window window) const {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool runs = XGetWindowProperty(display_, root_, atoms_.netSupportingWmCheck, 0, 1, False,
-                                   XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                type == XA_WINDOW && count == 1;
+    Window named = None;
+    if (XGetWindowProperty(display_, window, atoms_.netSupportingWmCheck, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
+        type == XA_WINDOW && format == 32 && count == 1 && data)
+        named = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
     if (data) XFree(data);
-    return runs;
+    return named;
+}
+
+// The root names the window manager's check window, which names itself: a
+// manager that died leaves the root's property behind, but not its window.
+bool Connection::windowManagerRuns() const {
+    Window check = checkWindowOf(root_);
+    return check != None && checkWindowOf(check) == check;
 }
 
 }  // namespace x11

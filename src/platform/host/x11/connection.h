@@ -55,6 +55,7 @@ public:
 
 private:
     explicit Connection(::Display* display);
+    Window checkWindowOf(Window window) const;
 
     ::Display* display_;
     int screen_;

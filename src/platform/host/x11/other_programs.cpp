@@ -106,10 +106,9 @@ void OtherPrograms::start() {
     started_ = true;
     mirrorsNow = this;
     registerForeignClass();
-    // Without a window manager, windows coming and going are only seen as maps.
-    long rootEvents = PropertyChangeMask;
-    if (!connection_.windowManagerRuns()) rootEvents |= SubstructureNotifyMask;
-    XSelectInput(connection_.display(), connection_.root(), rootEvents);
+    // Without a window manager, windows coming and going are only seen as maps;
+    // and a window manager may go while we run.
+    XSelectInput(connection_.display(), connection_.root(), PropertyChangeMask | SubstructureNotifyMask);
     auto active = longs(connection_.display(), connection_.root(), connection_.atoms().netActiveWindow,
                         XA_WINDOW);
     active_ = active.empty() ? 0 : active[0];
