@@ -119,10 +119,7 @@ TEST_F(IdleLauncher, CollectsAProgramTheMomentItEnds) {
                             "[Actions]\nExecute1=sleep 1\n");
     auto icon = display().waitForWindow(kIcon);
     ASSERT_TRUE(icon) << errorsOf(1);
-    display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
-                       std::to_string(icon->rect.top + 16), "click", "3"});
-    ASSERT_TRUE(display().waitForWindow(kMenu));
-    pause(300);
+    ASSERT_TRUE(openDesktopMenu(*icon));
     display().xdotool({"key", "l"});
     ASSERT_TRUE(eventually([&] { return tivor->children() == 1; }, 5000)) << errorsOf(1);
     EXPECT_TRUE(eventually([&] { return tivor->children() == 0; }, 5000));

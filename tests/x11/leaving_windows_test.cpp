@@ -15,10 +15,7 @@ protected:
     void pickAndAgree(const std::string& iconName) {
         auto icon = display().waitForWindow(iconName);
         ASSERT_TRUE(icon) << errorsOf(1);
-        display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
-                           std::to_string(icon->rect.top + 16), "click", "3"});
-        ASSERT_TRUE(display().waitForWindow(kMenu));
-        pause(300);
+        ASSERT_TRUE(openDesktopMenu(*icon));
         display().xdotool({"key", "l"});
         ASSERT_TRUE(display().waitForWindow("Tivor")) << "no question asked";
         pause(300);

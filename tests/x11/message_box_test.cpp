@@ -37,11 +37,7 @@ class MessageBoxOnDisplay : public OnDisplay, public testing::WithParamInterface
 protected:
     std::optional<SeenWindow> askToExitWindows() {
         auto icon = display().waitForWindow(kIcon);
-        if (!icon) return std::nullopt;
-        display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
-                           std::to_string(icon->rect.top + 16), "click", "3"});
-        if (!display().waitForWindow(kMenu)) return std::nullopt;
-        pause(300);
+        if (!icon || !openDesktopMenu(*icon)) return std::nullopt;
         display().xdotool({"key", "x"});
         auto box = display().waitForWindow("Tivor");
         pause(300);

@@ -48,9 +48,14 @@ protected:
 
     // A left click on the icon opens its system menu; true once the menu is up
     // and ready for keys.
-    bool openIconSystemMenu(const SeenWindow& icon) {
+    bool openIconSystemMenu(const SeenWindow& icon) { return clickIconForMenu(icon, "1"); }
+    // A right click on the icon opens the desktop menu (with rightButton=1).
+    bool openDesktopMenu(const SeenWindow& icon) { return clickIconForMenu(icon, "3"); }
+
+    // Clicks the middle of the icon's picture, where it is never transparent.
+    bool clickIconForMenu(const SeenWindow& icon, const std::string& button) {
         display().xdotool({"mousemove", std::to_string(icon.rect.left + icon.rect.width() / 2),
-                           std::to_string(icon.rect.top + 16), "click", "1"});
+                           std::to_string(icon.rect.top + 16), "click", button});
         if (!display().waitForWindow(kMenu)) return false;
         pause(300);
         return true;

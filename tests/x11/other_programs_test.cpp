@@ -102,10 +102,7 @@ TEST_F(OtherProgramsOnDisplay, AProgramSetToStartMinimizedComesUpIconified) {
         "[Actions]\nExecute1=xclock -title Minimized\n[Show]\nShow1=2\n");
     auto icon = display().waitForWindow(kIcon);
     ASSERT_TRUE(icon) << errorsOf(1);
-    display().xdotool({"mousemove", std::to_string(icon->rect.left + icon->rect.width() / 2),
-                       std::to_string(icon->rect.top + 16), "click", "3"});
-    ASSERT_TRUE(display().waitForWindow(kMenu));
-    pause(300);
+    ASSERT_TRUE(openDesktopMenu(*icon));
     display().xdotool({"key", "m"});
 
     ASSERT_TRUE(eventually([&] { return iconified(display().name(), "Minimized").has_value(); }))
