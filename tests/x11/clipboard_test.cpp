@@ -48,14 +48,18 @@ protected:
     // Another program copies these bytes, offered as `target`.
     void otherProgramCopies(const std::string& bytes, const std::string& target) {
         work.write("copied", bytes);
+        Atom clipboard = XInternAtom(connection_->display(), "CLIPBOARD", False);
+        Window before = XGetSelectionOwner(connection_->display(), clipboard);
         Process xclip({"xclip", "-selection", "clipboard", "-t", target, "-i", work.file("copied")},
                       {"DISPLAY=" + display().name()});
         ASSERT_TRUE(xclip.started());
         ASSERT_EQ(xclip.waitForExit(), 0);
-        Atom clipboard = XInternAtom(connection_->display(), "CLIPBOARD", False);
+        // xclip's parent ends before the child that serves the text has taken
+        // the selection; until then whoever held it before (maybe we) still does.
         ASSERT_TRUE(eventually([&] {
             handleEvents();
-            return XGetSelectionOwner(connection_->display(), clipboard) != None;
+            Window owner = XGetSelectionOwner(connection_->display(), clipboard);
+            return owner != None && owner != before;
         }));
     }
 
