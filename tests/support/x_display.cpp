@@ -243,6 +243,43 @@ std::optional<SeenWindow> VirtualDisplay::waitForWindow(const std::string& windo
     return seen;
 }
 
+bool VirtualDisplay::waitUntilKeyboardHeld(int milliseconds) const {
+    if (!display_) return false;
+    return waitFor(
+        [&] {
+            int grabbed = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync,
+                                        GrabModeAsync, CurrentTime);
+            if (grabbed == GrabSuccess) XUngrabKeyboard(display_, CurrentTime);
+            XSync(display_, False);
+            return grabbed == AlreadyGrabbed;
+        },
+        milliseconds);
+}
+
+bool VirtualDisplay::waitForFocus(unsigned long window, int milliseconds) const {
+    if (!display_) return false;
+    auto within = [&](Window focus) {
+        while (focus != None && focus != PointerRoot) {
+            if (focus == window) return true;
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display_, focus, &root, &parent, &children, &count)) return false;
+            if (children) XFree(children);
+            if (focus == root) return false;
+            focus = parent;
+        }
+        return false;
+    };
+    return waitFor(
+        [&] {
+            Window focus = None;
+            int revert = 0;
+            XGetInputFocus(display_, &focus, &revert);
+            return within(focus);
+        },
+        milliseconds);
+}
+
 bool VirtualDisplay::waitUntilGone(const std::string& windowName, int milliseconds) const {
     return waitFor([&] { return windowsNamed(windowName).empty(); }, milliseconds);
 }

@@ -47,6 +47,11 @@ public:
     bool waitUntilGone(const std::string& windowName, int milliseconds = 15000) const;
     // Every viewable window with this name now.
     std::vector<SeenWindow> windowsNamed(const std::string& windowName) const;
+    // Whether some program holds the keyboard, as a tracking menu does, within
+    // the time.  Looking takes the keyboard for a moment when no one holds it.
+    bool waitUntilKeyboardHeld(int milliseconds = 15000) const;
+    // Whether the keyboard's focus is in this window, within the time.
+    bool waitForFocus(unsigned long window, int milliseconds = 15000) const;
 
     // Shows a plain window of another program (this test's) at `area`, owned
     // (transient for) the window named `ownerName` when one is given.

@@ -75,8 +75,8 @@ protected:
     }
 
     void pickFirstLine(Pick how, const SeenWindow& menu) {
-        // Let the menu take the keyboard and pointer first, as a person's eye would.
-        pause(300);
+        // The menu takes the keyboard and pointer once it is up; keys before go elsewhere.
+        ASSERT_TRUE(display().waitUntilKeyboardHeld());
         if (how == Pick::Keys) {
             display().xdotool({"key", "Down", "Return"});
         } else {

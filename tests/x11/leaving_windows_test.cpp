@@ -17,8 +17,9 @@ protected:
         ASSERT_TRUE(icon) << errorsOf(1);
         ASSERT_TRUE(openDesktopMenu(*icon));
         display().xdotool({"key", "l"});
-        ASSERT_TRUE(display().waitForWindow("Tivor")) << "no question asked";
-        pause(300);
+        auto box = display().waitForWindow("Tivor");
+        ASSERT_TRUE(box) << "no question asked";
+        ASSERT_TRUE(display().waitForFocus(box->id));
         display().xdotool({"key", "Return"});
     }
 

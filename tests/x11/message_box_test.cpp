@@ -40,7 +40,7 @@ protected:
         if (!icon || !openDesktopMenu(*icon)) return std::nullopt;
         display().xdotool({"key", "x"});
         auto box = display().waitForWindow("Tivor");
-        pause(300);
+        if (!box || !display().waitForFocus(box->id)) return std::nullopt;
         return box;
     }
 

@@ -56,9 +56,7 @@ protected:
     bool clickIconForMenu(const SeenWindow& icon, const std::string& button) {
         display().xdotool({"mousemove", std::to_string(icon.rect.left + icon.rect.width() / 2),
                            std::to_string(icon.rect.top + 16), "click", button});
-        if (!display().waitForWindow(kMenu)) return false;
-        pause(300);
-        return true;
+        return display().waitForWindow(kMenu) && display().waitUntilKeyboardHeld();
     }
 
     std::string errorsOf(int copy) { return work.read("tvr-" + std::to_string(copy) + ".err"); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/journal.h"
 #include "x11/on_display.h"
 
 // After GoogleTest, whose names Xlib's macros would clash with.
@@ -61,7 +62,21 @@ std::optional<bool> iconified(const std::string& display, const std::string& win
     return iconic;
 }
 
-class OtherProgramsOnDisplay : public OnDisplay {};
+class OtherProgramsOnDisplay : public OnDisplay {
+protected:
+    // Whether Tivor, started with a journal, has its window for the other
+    // program's window of this name where that window stands.
+    bool tivorHasPlaced(const std::string& windowName) {
+        using testing_support::indexOf;
+        auto journal = testing_support::parseJournal(work.read("journal.jsonl"));
+        int named = indexOf(journal, {{"ev", std::string("window")}, {"op", std::string("text")},
+                                      {"text", windowName}});
+        if (named < 0) return false;
+        int64_t handle = journal[named].number("hwnd");
+        return indexOf(journal, {{"ev", std::string("window")}, {"op", std::string("pos")}, {"hwnd", handle}},
+                       named) >= 0;
+    }
+};
 
 struct HeldButtonCase {
     const char* name;
@@ -77,11 +92,12 @@ const HeldButtonCase kHeldButtonCases[] = {
 class HeldButton : public OtherProgramsOnDisplay, public testing::WithParamInterface<HeldButtonCase> {};
 
 TEST_P(HeldButton, CallsUpTheMenuOnlyOverTheBareDesktop) {
-    auto tivor = startTivor("[icon]\nstayput=1\nx=20\ny=20\n[menu]\nTimerCycle=100\nleftButton=1\n");
+    auto tivor = startTivor("[icon]\nstayput=1\nx=20\ny=20\n[menu]\nTimerCycle=100\nleftButton=1\n",
+                            {"--journal", work.file("journal.jsonl")});
     ASSERT_TRUE(display().waitForWindow(kIcon)) << errorsOf(1);
     display().openOtherWindow(kOther, {300, 150, 600, 350});
     ASSERT_TRUE(display().waitForWindow(kOther));
-    pause(500);
+    ASSERT_TRUE(eventually([&] { return tivorHasPlaced(kOther); }));
 
     display().xdotool({"mousemove", std::to_string(GetParam().x), std::to_string(GetParam().y),
                        "mousedown", "1"});
@@ -121,8 +137,9 @@ TEST_F(OtherProgramsOnDisplay, ExitWindowsClosesThemAndEndsTivor) {
     // The icon's system menu: its last line is Exit Windows, which asks first.
     ASSERT_TRUE(openIconSystemMenu(*icon));
     display().xdotool({"key", "Up", "Return"});
-    ASSERT_TRUE(display().waitForWindow("Tivor")) << "no question asked";
-    pause(300);
+    auto box = display().waitForWindow("Tivor");
+    ASSERT_TRUE(box) << "no question asked";
+    ASSERT_TRUE(display().waitForFocus(box->id));
     display().xdotool({"key", "Return"});
 
     EXPECT_EQ(other.waitForExit(), std::optional<int>(0));

@@ -19,6 +19,7 @@ TEST_F(SingleCopy, ASecondCopySaysTivorIsRunningAndEnds) {
     ASSERT_TRUE(box) << "no message box: " << errorsOf(2);
     EXPECT_FALSE(box->overrideRedirect);  // a window the window manager frames
     EXPECT_FALSE(second->waitForExit(500)) << "it did not wait for an answer";
+    ASSERT_TRUE(display().waitForFocus(box->id));
 
     display().xdotool({"key", "Return"});
     EXPECT_EQ(second->waitForExit(), std::optional<int>(0)) << errorsOf(2);
