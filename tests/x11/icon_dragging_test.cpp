@@ -26,7 +26,7 @@ TEST_P(IconDragging, GoesWhereItsSettingSays) {
     ASSERT_TRUE(before) << errorsOf(1);
     // Tivor places its icon each time it is told the icon moved.
     auto placements = [&] {
-        auto journal = testing_support::parseJournal(work.read("journal.jsonl"));
+        auto journal = journalSoFar("journal.jsonl");
         return testing_support::select(journal, {{"ev", std::string("window")}, {"op", std::string("pos")}}).size();
     };
     size_t placedBefore = placements();

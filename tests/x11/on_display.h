@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/journal.h"
 #include "support/session.h"
 #include "support/x_display.h"
 
@@ -60,6 +61,13 @@ protected:
     }
 
     std::string errorsOf(int copy) { return work.read("tvr-" + std::to_string(copy) + ".err"); }
+
+    // The journal tvr has written so far into this file of `work`: the line it
+    // may be writing at this moment is left for the next look.
+    Journal journalSoFar(const std::string& name) {
+        std::string text = work.read(name);
+        return parseJournal(text.substr(0, text.rfind('\n') + 1));
+    }
 
     // Whether the condition holds within the time, looked at every 20 ms.
     template <typename Condition>

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/journal.h"
 #include "x11/on_display.h"
 
 // After GoogleTest, whose names Xlib's macros would clash with.
@@ -68,7 +67,7 @@ protected:
     // program's window of this name where that window stands.
     bool tivorHasPlaced(const std::string& windowName) {
         using testing_support::indexOf;
-        auto journal = testing_support::parseJournal(work.read("journal.jsonl"));
+        auto journal = journalSoFar("journal.jsonl");
         int named = indexOf(journal, {{"ev", std::string("window")}, {"op", std::string("text")},
                                       {"text", windowName}});
         if (named < 0) return false;
