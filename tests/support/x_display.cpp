@@ -265,8 +265,7 @@ bool VirtualDisplay::waitForFocus(unsigned long window, int milliseconds) const 
             unsigned count = 0;
             if (!XQueryTree(display_, focus, &root, &parent, &children, &count)) return false;
             if (children) XFree(children);
-            if (focus == root) return false;
-            focus = parent;
+            focus = parent;  // None above the root
         }
         return false;
     };
