@@ -97,6 +97,15 @@ public:
     // Program groups.
     void groupRun(LPSTR groupfile);
     void setGroup(LPSTR FileName);
+
+    // The dialogs' methods: each handles the messages of one dialog and
+    // returns 1 for a message it handled, else 0.
+    INT about(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    INT group(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    INT sysSetup(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    INT run(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    INT setup(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    INT menuEditor(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 // The one application object; all zero when the program is loaded.

@@ -549,6 +549,7 @@ constexpr UINT SB_ENDSCROLL = 8;
 // GetWindowLong and GetWindowWord
 constexpr INT GWL_STYLE = -16;
 constexpr INT GWL_EXSTYLE = -20;
+constexpr INT GWW_HINSTANCE = -6;
 constexpr INT GWW_ID = -12;
 
 // ---------------------------------------------------------------- message boxes
@@ -780,6 +781,11 @@ constexpr UINT GW_OWNER = 4;
 constexpr UINT GW_CHILD = 5;
 // A window's relatives: its first child (the topmost), its siblings in order, its owner.
 HWND GetWindow(HWND window, UINT relation);
+// Calls `enumFunc` with each top-level window, the front of the stacking order
+// first, until it returns 0; windows made or destroyed meanwhile are not visited.
+// Returns 0 when the callback stopped it.
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+BOOL EnumWindows(WNDENUMPROC enumFunc, LPARAM lParam);
 BOOL IsChild(HWND parent, HWND window);
 INT GetDlgCtrlID(HWND window);
 LONG GetWindowLong(HWND window, INT index);

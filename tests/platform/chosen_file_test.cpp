@@ -81,11 +81,11 @@ TEST_F(FillRecordTest, ATitleIsCutToItsBuffer) {
     EXPECT_EQ(title[7], '#');
 }
 
-TEST_F(FillRecordTest, OneBufferForBothHoldsTheTitleWrittenLast) {
+TEST_F(FillRecordTest, OneBufferForBothHoldsThePath) {
     record.lpstrFileTitle = file;
     record.nMaxFileTitle = sizeof file;
     ASSERT_TRUE(commdlg::fillRecord(letter, record));
-    EXPECT_STREQ(file, "LETTER.TXT");
+    EXPECT_STREQ(file, "C:\\DOCS\\LETTER.TXT");
     EXPECT_EQ(record.nFileOffset, 8);
 }
 

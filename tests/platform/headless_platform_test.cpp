@@ -174,6 +174,23 @@ TEST(HeadlessPlatform, DoubleClickOnAnIconOpensItOnlyWhenItAgrees) {
     }
 }
 
+// SC_RESTORE and SC_MAXIMIZE alike ask an icon first, and open it only when it agrees.
+TEST(HeadlessPlatform, SystemCommandsOpenAnIconOnlyWhenItAgrees) {
+    for (UINT command : {SC_RESTORE, SC_MAXIMIZE}) {
+        for (bool agrees : {false, true}) {
+            BOOL iconicAfter = -1;
+            run("start\n", [&](HWND window) {
+                allowOpen = agrees;
+                ShowWindow(window, SW_SHOWMINIMIZED);
+                SendMessage(window, WM_SYSCOMMAND, command, 0);
+                iconicAfter = IsIconic(window);
+            });
+            EXPECT_EQ(seenOf(WM_QUERYOPEN).size(), 1u) << command;
+            EXPECT_EQ(iconicAfter, agrees ? FALSE : TRUE) << command << " " << agrees;
+        }
+    }
+}
+
 TEST(HeadlessPlatform, TopmostWindowsStayAboveOthers) {
     std::vector<bool> onTop;  // at each tick: is ours the window at 150,150?
     auto journal = run("start\nwait 100\ntask PROGMAN.EXE\nwait 100\n", [&](HWND window) {
@@ -196,10 +213,14 @@ TEST(HeadlessPlatform, TopmostWindowsStayAboveOthers) {
 
 TEST(HeadlessPlatform, TasksAreCountedAndASecondCopySeesTheFirst) {
     std::vector<UINT> counts;
+    HMODULE progmanWhileItRuns = 0;
     auto journal = run("start\ntask PROGMAN.EXE\nstart\nwait 100\n", [&](HWND window) {
         SetTimer(window, 1, 100, nullptr);
         onMessage = [&](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
-            if (message == WM_TIMER) counts.push_back(GetNumTasks());
+            if (message == WM_TIMER) {
+                counts.push_back(GetNumTasks());
+                progmanWhileItRuns = GetModuleHandle("progman");
+            }
             return 0;
         };
         counts.push_back(GetNumTasks());
@@ -209,8 +230,10 @@ TEST(HeadlessPlatform, TasksAreCountedAndASecondCopySeesTheFirst) {
     ASSERT_EQ(exits.size(), 2u);
     EXPECT_EQ(exits[0].number("code"), 3);  // the second copy saw a previous instance
     EXPECT_EQ(exits[1].number("code"), 7);
+    // A program's module answers while it runs; the platform's own always.
+    EXPECT_NE(progmanWhileItRuns, 0);
+    EXPECT_EQ(GetModuleHandle("progman"), 0);
     EXPECT_NE(GetModuleHandle("USER.EXE"), 0);
-    EXPECT_NE(GetModuleHandle("progman"), 0);
     EXPECT_EQ(GetModuleHandle("NOSUCH.EXE"), 0);
 }
 

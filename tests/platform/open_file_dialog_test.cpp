@@ -358,14 +358,13 @@ TEST_F(OpenFileDialogTest, APathTooLongForTheBufferFailsWithTheSizeNeeded) {
     EXPECT_EQ(outcome.directoryAfter, std::filesystem::canonical(driveC_ + "/Docs").string());
 }
 
-TEST_F(OpenFileDialogTest, OneBufferForPathAndTitleEndsWithTheTitle) {
+TEST_F(OpenFileDialogTest, OneBufferForPathAndTitleEndsWithThePath) {
     record.lpstrFileTitle = file;
     record.nMaxFileTitle = sizeof file;
     Outcome outcome = open("dlg-text 1152 ..\\games\\chess.exe\nkey RETURN\n");
     EXPECT_EQ(outcome.result, TRUE);
-    EXPECT_STREQ(file, "CHESS.EXE");
-    EXPECT_EQ(outcome.directoryAfter, std::filesystem::canonical(driveC_ + "/games").string())
-        << "from the current directory the title names the file";
+    EXPECT_STREQ(file, "C:\\GAMES\\CHESS.EXE") << "the path names the file from anywhere";
+    EXPECT_EQ(outcome.directoryAfter, std::filesystem::canonical(driveC_ + "/games").string());
 }
 
 TEST_F(OpenFileDialogTest, TheDialogStartsWhereTheProgramSays) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 namespace testing_support {
 
 namespace {
@@ -26,8 +29,9 @@ public:
                 if (!nestedValue(value)) return false;
                 event.nested[key] = std::move(value);
             } else {
+                // A truth value reads as 1 or 0.
                 int64_t value = 0;
-                if (!number(value)) return false;
+                if (!boolean(value) && !number(value)) return false;
                 event.fields[key] = value;
             }
             if (peek() == ',') {
@@ -113,6 +117,17 @@ private:
         if (!this->number(number)) return false;
         out.value = number;
         return true;
+    }
+
+    bool boolean(int64_t& out) {
+        for (auto [word, value] : {std::pair<const char*, int64_t>{"true", 1}, {"false", 0}}) {
+            std::string_view w(word);
+            if (s_.compare(i_, w.size(), w) != 0) continue;
+            i_ += w.size();
+            out = value;
+            return true;
+        }
+        return false;
     }
 
     bool number(int64_t& out) {
@@ -238,6 +253,29 @@ int indexOf(const Journal& journal,
     for (size_t i = static_cast<size_t>(from); i < journal.size(); ++i)
         if (journal[i].matches(wanted)) return static_cast<int>(i);
     return -1;
+}
+
+const JsonValue* dialogControl(const JournalEvent& state, int64_t id) {
+    auto controls = state.nested.find("controls");
+    if (controls == state.nested.end()) return nullptr;
+    for (const auto& control : controls->second.array())
+        if (const JsonValue* number = control.member("id"); number && number->number() == id)
+            return &control;
+    return nullptr;
+}
+
+std::string dialogText(const JournalEvent& state, int64_t id) {
+    const JsonValue* control = dialogControl(state, id);
+    const JsonValue* text = control ? control->member("text") : nullptr;
+    return text ? text->text() : std::string();
+}
+
+std::vector<std::string> dialogLines(const JournalEvent& state, int64_t id) {
+    std::vector<std::string> lines;
+    if (const JsonValue* control = dialogControl(state, id))
+        if (const JsonValue* all = control->member("lines"))
+            for (const auto& line : all->array()) lines.push_back(line.text());
+    return lines;
 }
 
 }  // namespace testing_support

@@ -42,6 +42,13 @@ struct JournalEvent {
 
 using Journal = std::vector<JournalEvent>;
 
+// The control of id `id` in a "dialog-state" event, or null.
+const JsonValue* dialogControl(const JournalEvent& state, int64_t id);
+// The text of that control in it ("" when it has none).
+std::string dialogText(const JournalEvent& state, int64_t id);
+// The texts of a list or combo box's lines in it.
+std::vector<std::string> dialogLines(const JournalEvent& state, int64_t id);
+
 // Parses the journal; a malformed line fails the calling test.
 Journal parseJournal(const std::string& text);
 

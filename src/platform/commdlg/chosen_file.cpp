@@ -33,7 +33,10 @@ bool fillRecord(const ChosenFile& chosen, OPENFILENAME& record) {
     std::memcpy(record.lpstrFile, chosen.path.c_str(), needed);
     record.nFileOffset = chosen.fileOffset;
     record.nFileExtension = chosen.extensionOffset;
-    if (record.lpstrFileTitle && record.nMaxFileTitle > 0) {
+    // A program that passes one buffer for both gets the path, which names the
+    // file from anywhere; the title would need a search of the current
+    // directory, which our shell never makes for a bare name.
+    if (record.lpstrFileTitle && record.nMaxFileTitle > 0 && record.lpstrFileTitle != record.lpstrFile) {
         std::size_t length = std::min<std::size_t>(chosen.title.size(), record.nMaxFileTitle - 1);
         std::memmove(record.lpstrFileTitle, chosen.title.data(), length);
         record.lpstrFileTitle[length] = '\0';

@@ -25,9 +25,7 @@ ChosenFile describeChoice(std::string path);
 // nMaxFile is at least 2 the first two bytes of lpstrFile hold the size the
 // buffer needs; false then.  A title longer than nMaxFileTitle is cut.
 //
-// The title is written last, as Windows did: a program that passes one buffer
-// as both gets the title in it.  It names the file from the current directory,
-// which the dialog leaves at the file's directory (unless OFN_NOCHANGEDIR).
+// A program that passes one buffer as both gets the path in it, not the title.
 bool fillRecord(const ChosenFile& chosen, OPENFILENAME& record);
 
 }  // namespace commdlg

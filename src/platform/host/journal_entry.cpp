@@ -116,6 +116,10 @@ JournalEntry& JournalEntry::number(std::string_view key, int64_t value) {
     return *this;
 }
 
+JournalEntry& JournalEntry::boolean(std::string_view key, bool value) {
+    return raw(key, value ? "true" : "false");
+}
+
 JournalEntry& JournalEntry::text(std::string_view key, std::string_view value) {
     line_ += ',';
     appendJsonString(line_, key);

@@ -14,6 +14,7 @@ public:
     explicit JournalEntry(std::string_view event);
 
     JournalEntry& number(std::string_view key, int64_t value);
+    JournalEntry& boolean(std::string_view key, bool value);
     // Text from the program: 8-bit bytes, shown as UTF-8 when they are valid UTF-8
     // and as Windows-1252 otherwise.
     JournalEntry& text(std::string_view key, std::string_view value);

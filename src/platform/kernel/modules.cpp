@@ -49,11 +49,22 @@ HMODULE findModule(std::string_view name) {
     return 0;
 }
 
+bool isLoaded(HMODULE module) {
+    for (HTASK handle : allTasks())
+        if (const auto* task = findTask(handle); task && task->module == module) return true;
+    return false;
+}
+
 }  // namespace
 
 HMODULE loadModule(const std::string& moduleName, const std::string& fileName) {
-    if (HMODULE existing = findModule(moduleName)) return existing;
-    HMODULE handle = 0x0020;
+    if (HMODULE existing = findModule(moduleName)) {
+        // A module no task uses was unloaded: loaded again, it comes from where it is now.
+        if (existing >= kFirstProgramModule && !isLoaded(existing))
+            modules()[existing].fileName = fileName;
+        return existing;
+    }
+    HMODULE handle = kFirstProgramModule;
     while (modules().count(handle)) ++handle;
     modules()[handle] = {upper(moduleName), fileName};
     return handle;
@@ -72,9 +83,12 @@ std::string moduleName(HMODULE module) {
 
 }  // namespace kernel
 
+// A module answers while it is loaded: the platform's own always, a program's
+// while one of its tasks runs.
 HMODULE GetModuleHandle(LPCSTR moduleName) {
     if (!moduleName) return 0;
-    return kernel::findModule(moduleName);
+    HMODULE module = kernel::findModule(moduleName);
+    return module < kernel::kFirstProgramModule || kernel::isLoaded(module) ? module : 0;
 }
 
 // Takes an instance or a module handle, as Windows did.

@@ -7,6 +7,9 @@
 
 namespace kernel {
 
+// Handles below this are the platform's own modules.
+constexpr HMODULE kFirstProgramModule = 0x0020;
+
 // The module of that name ("TVR.EXE"), loaded on first use.  The platform's own
 // modules (USER.EXE, GDI.EXE, KRNL386.EXE) are always there.
 HMODULE loadModule(const std::string& moduleName, const std::string& fileName);

@@ -103,10 +103,10 @@ INT runProgram(const ProgramImage& image, const std::string& commandLine) {
     return code;
 }
 
-HTASK startForeignTask(const std::string& moduleName) {
+HTASK startForeignTask(const std::string& moduleName, const std::string& fileName) {
     Task task;
     task.handle = newTaskHandle();
-    task.module = loadModule(moduleName, moduleName);
+    task.module = loadModule(moduleName, fileName.empty() ? moduleName : fileName);
     task.instance = newInstanceHandle();
     task.foreign = true;
     tasks[task.handle] = task;

@@ -38,7 +38,8 @@ struct Task {
 INT runProgram(const ProgramImage& image, const std::string& commandLine);
 
 // Another program's task, with no code to run; the caller gives it its windows.
-HTASK startForeignTask(const std::string& moduleName);
+// `fileName` is where its program lives ("" for the module name itself).
+HTASK startForeignTask(const std::string& moduleName, const std::string& fileName = "");
 void endForeignTask(HTASK task);
 
 HTASK currentTask();

@@ -57,11 +57,12 @@ LRESULT systemCommand(HWND handle, WPARAM command) {
         case SC_MINIMIZE:
             ShowWindow(handle, SW_MINIMIZE);
             break;
+        // An icon opens, restored or maximized, only if it agrees to.
         case SC_MAXIMIZE:
-            ShowWindow(handle, SW_SHOWMAXIMIZED);
+            if (!IsIconic(handle) || SendMessage(handle, WM_QUERYOPEN, 0, 0))
+                ShowWindow(handle, SW_SHOWMAXIMIZED);
             break;
         case SC_RESTORE:
-            // An icon opens only if it agrees to.
             if (!IsIconic(handle) || SendMessage(handle, WM_QUERYOPEN, 0, 0))
                 ShowWindow(handle, SW_RESTORE);
             break;
@@ -149,6 +150,7 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETTEXT: {
             const auto* text = static_cast<const char*>(FarAddress(lParam));
             window->text = text ? text : "";
+            if (user::Window* title = user::find(window->iconTitle)) title->text = window->text;
             return TRUE;
         }
         case WM_GETTEXT: {

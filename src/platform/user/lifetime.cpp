@@ -5,6 +5,7 @@
 #include "platform/kernel/tasks.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/focus.h"
+#include "platform/user/icon_titles.h"
 #include "platform/user/messages.h"
 #include "platform/user/placement.h"
 #include "platform/user/timers.h"
@@ -135,6 +136,7 @@ BOOL DestroyWindow(HWND handle) {
     if (GetCapture() == handle) ReleaseCapture();
     user::setVisible(handle, false);
     SendMessage(handle, WM_DESTROY, 0, 0);
+    user::takeIconTitle(handle);
     for (HWND child : user::allWindows()) {
         const user::Window* record = user::find(child);
         if (record && record->parent == handle) DestroyWindow(child);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/host/host.h"
+#include "platform/kernel/modules.h"
 #include "platform/kernel/tasks.h"
 #include "platform/profile/profile.h"
 #include "platform/user/input.h"
@@ -30,6 +31,22 @@ bool passes(const MSG& msg, HWND window, UINT filterMin, UINT filterMax) {
     if (window && msg.hwnd != window) return false;
     return (filterMin == 0 && filterMax == 0) ||
            (msg.message >= filterMin && msg.message <= filterMax);
+}
+
+// What a program of ours asks of another program's window is an effect on the
+// outside world: closing it, or changing its size state.
+void journalIfToAnotherProgram(HWND window, UINT message, WPARAM wParam, bool posted) {
+    if (message != WM_CLOSE && message != WM_SYSCOMMAND) return;
+    const Window* record = find(window);
+    const kernel::Task* target = record ? kernel::findTask(record->task) : nullptr;
+    const kernel::Task* sender = kernel::findTask(kernel::currentTask());
+    if (!target || !target->foreign || !sender || sender->foreign || !host::installed()) return;
+    host::current().journal(host::JournalEntry("message")
+                                .number("to", window)
+                                .text("module", kernel::moduleName(target->module))
+                                .text("msg", message == WM_CLOSE ? "WM_CLOSE" : "WM_SYSCOMMAND")
+                                .number("wParam", wParam)
+                                .boolean("posted", posted));
 }
 
 HTASK taskOf(HWND window) {
@@ -159,6 +176,7 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     HTASK task = user::taskOf(window);
     if (window && !user::find(window)) return FALSE;
     if (!task) return FALSE;
+    user::journalIfToAnotherProgram(window, message, wParam, true);
     user::queues[task].messages.push_back(
         {window, message, wParam, lParam, user::now(), user::input::cursor()});
     return TRUE;
@@ -168,6 +186,7 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const user::Window* record = user::find(window);
     if (!record || !record->procedure) return 0;
     WNDPROC procedure = record->procedure;
+    user::journalIfToAnotherProgram(window, message, wParam, false);
     kernel::TaskSwitch running(record->task);
     return procedure(window, message, wParam, lParam);
 }

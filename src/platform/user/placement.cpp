@@ -2,6 +2,7 @@
 
 #include "platform/host/host.h"
 #include "platform/user/focus.h"
+#include "platform/user/icon_titles.h"
 #include "platform/user/windows.h"
 
 namespace user {
@@ -42,6 +43,10 @@ bool setState(HWND handle, LONG state) {
         window->iconPosition = nextIconPosition();
         window->iconPlaced = true;
     }
+    if (state & WS_MINIMIZE)
+        giveIconTitle(handle);
+    else
+        takeIconTitle(handle);
     WPARAM kind = state & WS_MINIMIZE ? SIZE_MINIMIZED
                   : state & WS_MAXIMIZE ? SIZE_MAXIMIZED
                                         : SIZE_RESTORED;

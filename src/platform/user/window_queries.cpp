@@ -57,8 +57,10 @@ LONG SetWindowLong(HWND handle, INT index, LONG value) {
 
 WORD GetWindowWord(HWND handle, INT index) {
     const user::Window* window = user::find(handle);
-    if (!window || index != GWW_ID) return 0;
-    return window->id;
+    if (!window) return 0;
+    if (index == GWW_ID) return window->id;
+    if (index == GWW_HINSTANCE) return window->instance;
+    return 0;
 }
 
 void GetClientRect(HWND handle, RECT* rect) {

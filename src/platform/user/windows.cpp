@@ -121,14 +121,22 @@ Window& addWindow(Window window) {
     window.handle = newHandle();
     window.created = ++creations;
     HWND handle = window.handle;
-    bool topLevel = (window.style & WS_CHILD) == 0;
+    // An icon title is listed with its icon, not stacked of its own.
+    bool stacked = (window.style & WS_CHILD) == 0 && !window.isIconTitle;
     Window& stored = windows[handle] = std::move(window);
-    if (topLevel) stacking.insert(stacking.begin() + static_cast<long>(firstNormalIndex()), handle);
+    if (stacked) stacking.insert(stacking.begin() + static_cast<long>(firstNormalIndex()), handle);
     return stored;
 }
 
 void removeWindow(HWND handle) {
     if (handle == kDesktopHandle) return;
+    auto found = windows.find(handle);
+    if (found == windows.end()) return;
+    // A window's icon title goes with it; a title gone by itself leaves its icon without one.
+    if (HWND title = found->second.iconTitle) removeWindow(title);
+    if (found->second.isIconTitle)
+        if (Window* owner = find(found->second.parent); owner && owner->iconTitle == handle)
+            owner->iconTitle = 0;
     removeFromStacking(handle);
     windows.erase(handle);
     // A later window given the same handle starts with a clean picture.

@@ -37,6 +37,9 @@ struct Window {
     RECT normal{};       // where the window is when it is neither minimized nor maximized
     POINT iconPosition{};  // its icon's top-left corner while minimized
     bool iconPlaced = false;
+    // A minimized top-level window owns its icon title (see icon_titles.h).
+    HWND iconTitle = 0;
+    bool isIconTitle = false;
     bool destroying = false;
     // What needs painting, in the window's own coordinates; empty when nothing does.
     RECT update{};

@@ -163,6 +163,27 @@ Result parseDialogCommand(std::string_view verb, const std::vector<std::string_v
     return "unknown command '" + std::string(verb) + "'";
 }
 
+// task MODULE [normal|minimized|maximized] [owning]
+Result taskCommand(const std::vector<std::string_view>& args) {
+    constexpr const char* kUsage = "task takes MODULE [normal|minimized|maximized] [owning]";
+    if (args.empty() || args.size() > 3) return std::string(kUsage);
+    TaskCommand task{std::string(args[0])};
+    size_t next = 1;
+    if (next < args.size()) {
+        std::string state = upper(args[next]);
+        if (state == "NORMAL" || state == "MINIMIZED" || state == "MAXIMIZED") {
+            task.show = state == "NORMAL" ? 1 : state == "MINIMIZED" ? 2 : 3;
+            ++next;
+        }
+    }
+    if (next < args.size() && upper(args[next]) == "OWNING") {
+        task.owning = true;
+        ++next;
+    }
+    if (next != args.size()) return std::string(kUsage);
+    return task;
+}
+
 Result parseCommand(std::string_view line) {
     auto all = words(line);
     std::string verb(all.front());
@@ -171,10 +192,7 @@ Result parseCommand(std::string_view line) {
     std::string_view rest = trim(line.substr(line.find(all.front()) + all.front().size()));
 
     if (verb == "start") return StartCommand{std::string(rest)};
-    if (verb == "task") {
-        if (args.size() != 1) return std::string("task takes one module name");
-        return TaskCommand{std::string(args[0])};
-    }
+    if (verb == "task") return taskCommand(args);
     if (verb == "wait") {
         if (args.size() != 1) return std::string("wait takes milliseconds");
         auto ms = parseInRange(args[0], 0, 86'400'000);

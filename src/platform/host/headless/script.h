@@ -11,7 +11,13 @@
 namespace headless {
 
 struct StartCommand { std::string commandLine; };
-struct TaskCommand { std::string moduleName; };
+// Another program, its window in a size state (an SW_ command), and with
+// `owning` a second top-level window that the first owns.
+struct TaskCommand {
+    std::string moduleName;
+    int show = 1;
+    bool owning = false;
+};
 struct WaitCommand { uint32_t milliseconds; };
 struct CursorCommand { int x, y; };
 struct DownCommand { int key; };

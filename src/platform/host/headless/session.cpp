@@ -155,7 +155,7 @@ void Session::execute(const Command& command) {
             if constexpr (std::is_same_v<T, StartCommand>) {
                 kernel::runProgram(program_, c.commandLine);
             } else if constexpr (std::is_same_v<T, TaskCommand>) {
-                startForeignTask(c.moduleName, SW_SHOWNORMAL);
+                startForeignTask(c.moduleName, c.moduleName, c.show, c.owning);
             } else if constexpr (std::is_same_v<T, WaitCommand>) {
                 waitingUntil_ = clock_ + c.milliseconds;
             } else if constexpr (std::is_same_v<T, CursorCommand>) {
@@ -208,17 +208,27 @@ void Session::execute(const Command& command) {
         command);
 }
 
-HTASK Session::startForeignTask(const std::string& moduleName, int show) {
-    HTASK task = kernel::startForeignTask(moduleName);
+HTASK Session::startForeignTask(const std::string& moduleName, const std::string& fileName,
+                                int show, bool owning) {
+    HTASK task = kernel::startForeignTask(moduleName, fileName);
     kernel::TaskSwitch running(task);
+    HINSTANCE instance = kernel::findTask(task)->instance;
     journal(host::JournalEntry("task")
                 .text("op", "start")
                 .number("task", task)
                 .text("module", kernel::moduleName(kernel::findTask(task)->module)));
     HWND window = CreateWindow(kTaskWindowClass, moduleName.c_str(), WS_OVERLAPPEDWINDOW,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                               0, nullptr);
+                               instance, nullptr);
     ShowWindow(window, static_cast<INT>(show));
+    // As a program with a dialog of its own open.
+    if (owning) {
+        std::string caption = moduleName + " dialog";
+        HWND owned = CreateWindow(kTaskWindowClass, caption.c_str(),
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU, 40, 40, 200, 100, window, 0,
+                                  instance, nullptr);
+        ShowWindow(owned, SW_SHOWNORMAL);
+    }
     return task;
 }
 
@@ -227,7 +237,8 @@ bool Session::programExists(const std::string& name) { return world_.hasProgram(
 int Session::startProgram(const host::ProgramLaunch& launch) {
     constexpr int kFileNotFound = 2;
     if (!world_.hasProgram(launch.program)) return kFileNotFound;
-    HTASK task = startForeignTask(World::moduleNameOf(launch.program), launch.show);
+    HTASK task = startForeignTask(World::moduleNameOf(launch.program), launch.program, launch.show,
+                                  false);
     world_.recordLaunch({launch.program, launch.arguments, launch.directory, launch.show, task});
     // Success is the new instance, as WinExec and ShellExecute gave it.
     return kernel::findTask(task)->instance;

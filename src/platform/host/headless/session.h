@@ -54,7 +54,8 @@ public:
 
 private:
     void execute(const Command& command);
-    HTASK startForeignTask(const std::string& moduleName, int show);
+    HTASK startForeignTask(const std::string& moduleName, const std::string& fileName, int show,
+                           bool owning);
     void click(const ClickCommand& click);
     void screenshot(const ScreenshotCommand& command);
     HWND tivorWindow() const;

@@ -75,18 +75,18 @@ std::string text(::Display* display, Window window, Atom property, Atom type) {
 
 Atom atom(::Display* display, const char* name) { return XInternAtom(display, name, False); }
 
+// The program a process runs, "/usr/bin/xclock"; "" when it cannot be known.
+std::string executableOf(pid_t pid) {
+    if (pid <= 0) return {};
+    char path[4096];
+    std::string link = "/proc/" + std::to_string(pid) + "/exe";
+    ssize_t length = ::readlink(link.c_str(), path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+}
+
 // "/usr/bin/xclock" -> "XCLOCK.EXE", as the task list names a program.
-std::string moduleNameOf(pid_t pid) {
-    std::string name = "PROGRAM";
-    if (pid > 0) {
-        char path[4096];
-        std::string link = "/proc/" + std::to_string(pid) + "/exe";
-        ssize_t length = ::readlink(link.c_str(), path, sizeof path - 1);
-        if (length > 0) {
-            std::string target(path, static_cast<size_t>(length));
-            name = target.substr(target.rfind('/') + 1);
-        }
-    }
+std::string moduleNameOf(const std::string& executable) {
+    std::string name = executable.empty() ? "PROGRAM" : executable.substr(executable.rfind('/') + 1);
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name + ".EXE";
 }
@@ -180,15 +180,16 @@ void OtherPrograms::add(Window window) {
     // Windows of one process are one task; a window that names no process is a task alone.
     HTASK task = client.pid ? tasks_[client.pid] : 0;
     if (!task) {
-        task = kernel::startForeignTask(moduleNameOf(client.pid));
+        std::string executable = executableOf(client.pid);
+        task = kernel::startForeignTask(moduleNameOf(executable), executable);
         if (client.pid) tasks_[client.pid] = task;
     }
     client.task = task;
     {
         kernel::TaskSwitch running(task);
         applying_ = true;
-        client.handle = CreateWindow(kForeignClass, "", WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0, 0, 0,
-                                     nullptr);
+        client.handle = CreateWindow(kForeignClass, "", WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0, 0,
+                                     kernel::findTask(task)->instance, nullptr);
         applying_ = false;
     }
     Client& added = clients_[window] = client;
@@ -402,7 +403,9 @@ LRESULT OtherPrograms::handle(HWND handle, UINT message, WPARAM wParam, LPARAM l
                     iconify(*client);
                     return 0;
                 case SC_MAXIMIZE:
+                    // An icon opens maximized, as a Windows icon does.
                     setMaximized(*client, true);
+                    if (client->minimized) activate(client->id);
                     return 0;
                 case SC_RESTORE:
                     if (client->minimized)
