@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host/headless/session.h"
+#include "platform/user/input.h"
 #include "support/session.h"
 
 using testing_support::parseJournal;
@@ -172,6 +173,27 @@ TEST(HeadlessPlatform, DoubleClickOnAnIconOpensItOnlyWhenItAgrees) {
         EXPECT_EQ(select(journal, {{"ev", "window"}, {"op", "show"}, {"cmd", SW_RESTORE}}).size(),
                   agrees ? 1u : 0u);
     }
+}
+
+// Keys typed faster than the program reads them (as a display hands over a
+// batch of events): each key's character comes before the keys after it, with
+// Shift as it was when the key was pressed, so that "To" then Enter arrive whole.
+TEST(HeadlessPlatform, KeysTypedFasterThanReadKeepTheirOrderAndTheirShift) {
+    run("start\n", [](HWND window) {
+        SetFocus(window);
+        user::input::press(VK_SHIFT);
+        user::input::press('T');
+        user::input::release('T');
+        user::input::release(VK_SHIFT);
+        user::input::press('O');
+        user::input::press(VK_RETURN);
+    });
+    std::string typed;
+    for (const Seen& s : seen) {
+        if (s.message == WM_CHAR) typed += static_cast<char>(s.wParam);
+        if (s.message == WM_KEYDOWN && s.wParam == VK_RETURN) typed += "<Enter>";
+    }
+    EXPECT_EQ(typed, "To<Enter>\r");
 }
 
 // SC_RESTORE and SC_MAXIMIZE alike ask an icon first, and open it only when it agrees.

@@ -20,6 +20,7 @@ struct KeyState {
 };
 
 std::array<KeyState, 256> keys;
+KeysDown keysDownWhenRead;
 POINT cursorPosition{0, 0};
 
 struct LastClick {
@@ -240,8 +241,15 @@ POINT cursor() { return cursorPosition; }
 
 bool isDown(INT virtualKey) { return keys[static_cast<size_t>(virtualKey & 0xFF)].down; }
 
-char characterForKey(INT key) {
-    bool shift = keys[VK_SHIFT].down;
+KeysDown keysDownNow() {
+    KeysDown down;
+    for (size_t i = 0; i < keys.size(); ++i) down[i] = keys[i].down;
+    return down;
+}
+
+void inputMessageRead(const KeysDown& keysDown) { keysDownWhenRead = keysDown; }
+
+char characterForKey(INT key, bool shift) {
     if (key >= 'A' && key <= 'Z') return static_cast<char>(shift ? key : key - 'A' + 'a');
     if (key >= '0' && key <= '9' && !shift) return static_cast<char>(key);
     switch (key) {
@@ -269,6 +277,7 @@ void setAsyncCursor(POINT position) { cursorPosition = position; }
 void reset() {
     mouseCapture = 0;
     keys = {};
+    keysDownWhenRead.reset();
     lastClick = {};
     cursorPosition = {0, 0};
 }
@@ -279,7 +288,9 @@ void GetCursorPos(POINT* point) {
     if (point) *point = user::input::cursor();
 }
 
-UINT GetKeyState(INT virtualKey) { return user::input::isDown(virtualKey) ? 0x8000 : 0; }
+UINT GetKeyState(INT virtualKey) {
+    return user::input::keysDownWhenRead[static_cast<size_t>(virtualKey & 0xFF)] ? 0x8000 : 0;
+}
 
 HWND SetCapture(HWND window) {
     HWND previous = user::input::mouseCapture;

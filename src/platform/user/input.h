@@ -5,6 +5,7 @@
 // message to the window under the cursor or to the active window.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "platform/win16.h"
@@ -27,8 +28,16 @@ bool isDown(INT virtualKey);
 // WM_CHAR to the window that has the keyboard.
 void typeCharacter(char character);
 
-// The character a key gives with the current Shift state, or 0.
-char characterForKey(INT virtualKey);
+// The character a key gives with Shift down or up, or 0.
+char characterForKey(INT virtualKey, bool shift);
+
+// The keys and buttons down.  Each input message carries them as they were
+// when it was queued; once the program has read it they are what GetKeyState
+// and TranslateMessage go by, so that keys typed faster than the program reads
+// them mean what they meant when they were typed.
+using KeysDown = std::bitset<256>;
+KeysDown keysDownNow();
+void inputMessageRead(const KeysDown& keysDown);
 
 // What a host learns by asking the machine rather than by being told, for
 // GetAsyncKeyState and GetCursorPos; no window is sent anything.  A key seen

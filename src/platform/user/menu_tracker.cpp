@@ -199,7 +199,7 @@ void MenuTracker::moveHighlight(size_t level, int step) {
 }
 
 void MenuTracker::mnemonic(INT key) {
-    char typed = folded(input::characterForKey(key));
+    char typed = folded(input::characterForKey(key, input::isDown(VK_SHIFT)));
     if (!typed) return;
     size_t level = levels_.size() - 1;
     Level& open = levels_[level];

@@ -16,8 +16,14 @@ namespace user {
 
 namespace {
 
+struct Queued {
+    MSG msg;
+    bool input;  // from the keyboard or the mouse, rather than posted by a program
+    input::KeysDown keysDown;  // an input message's keys as they were when it came
+};
+
 struct Queue {
-    std::deque<MSG> messages;
+    std::deque<Queued> messages;
     std::optional<INT> quitCode;
 };
 
@@ -82,8 +88,9 @@ std::optional<MSG> takeFrom(HTASK task, HWND window, UINT filterMin, UINT filter
     if (found != queues.end()) {
         Queue& queue = found->second;
         for (auto it = queue.messages.begin(); it != queue.messages.end(); ++it) {
-            if (!passes(*it, window, filterMin, filterMax)) continue;
-            MSG msg = *it;
+            if (!passes(it->msg, window, filterMin, filterMax)) continue;
+            MSG msg = it->msg;
+            if (remove && it->input) input::inputMessageRead(it->keysDown);
             if (remove) queue.messages.erase(it);
             return msg;
         }
@@ -120,7 +127,7 @@ void postInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const Window* record = find(window);
     if (!record || !record->task) return;
     queues[record->task].messages.push_back(
-        {window, message, wParam, lParam, now(), input::cursor()});
+        {{window, message, wParam, lParam, now(), input::cursor()}, true, input::keysDownNow()});
 }
 
 std::optional<MSG> takeMessage(HWND window, UINT filterMin, UINT filterMax, bool remove) {
@@ -130,7 +137,7 @@ std::optional<MSG> takeMessage(HWND window, UINT filterMin, UINT filterMax, bool
 void dropMessagesFor(HWND window) {
     for (auto& [task, queue] : queues)
         queue.messages.erase(std::remove_if(queue.messages.begin(), queue.messages.end(),
-                                            [&](const MSG& m) { return m.hwnd == window; }),
+                                            [&](const Queued& m) { return m.msg.hwnd == window; }),
                              queue.messages.end());
 }
 
@@ -177,8 +184,13 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window && !user::find(window)) return FALSE;
     if (!task) return FALSE;
     user::journalIfToAnotherProgram(window, message, wParam, true);
-    user::queues[task].messages.push_back(
-        {window, message, wParam, lParam, user::now(), user::input::cursor()});
+    // A posted message comes before the input waiting in the queue, as Windows
+    // kept the two apart: a key's character is read before the keys typed after it.
+    auto& messages = user::queues[task].messages;
+    auto firstInput = std::find_if(messages.begin(), messages.end(),
+                                   [](const user::Queued& queued) { return queued.input; });
+    messages.insert(firstInput,
+                    {{window, message, wParam, lParam, user::now(), user::input::cursor()}, false, {}});
     return TRUE;
 }
 
@@ -209,7 +221,8 @@ void PostQuitMessage(INT exitCode) {
 
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
-    char character = user::input::characterForKey(static_cast<INT>(msg->wParam));
+    char character = user::input::characterForKey(static_cast<INT>(msg->wParam),
+                                                  (GetKeyState(VK_SHIFT) & 0x8000) != 0);
     if (!character) return FALSE;
     UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
     PostMessage(msg->hwnd, charMessage, static_cast<unsigned char>(character), msg->lParam);

@@ -30,7 +30,7 @@ void InputEvents::key(XKeyEvent& event, bool pressed) {
     // its virtual key would not give it (punctuation, shifted digits, accents).
     auto byte = static_cast<unsigned char>(typed[0]);
     if (length == 1 && printable(byte) &&
-        (!virtualKey || user::input::characterForKey(virtualKey) == 0))
+        (!virtualKey || user::input::characterForKey(virtualKey, user::input::isDown(VK_SHIFT)) == 0))
         user::input::typeCharacter(typed[0]);
 }
 
