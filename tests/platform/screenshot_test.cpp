@@ -119,6 +119,25 @@ TEST(Screenshot, OfOneWindowIsItsRectangleOnTheScreen) {
         }
 }
 
+// The innermost open dialog, with its frame; nothing without one.
+TEST(Screenshot, OfTheDialogIsItsRectangleOnTheScreen) {
+    TemporaryDirectory windows;
+    TemporaryDirectory out;
+    auto session = testing_support::runSession("start\nscreenshot " + out.file("none.png") +
+                                                   " dialog\nsys 25\nscreenshot " +
+                                                   out.file("about.png") + " dialog\n",
+                                               windows.path());
+    auto events = testing_support::select(session.journal, {{"ev", std::string("screenshot")}});
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].number("width"), 0);
+    auto picture = gdi::readPng(out.file("about.png"));
+    ASSERT_TRUE(picture);
+    // The About box is 144 by 75 dialog units inside its caption and border.
+    EXPECT_GT(picture->width(), 144 * 7 / 4);
+    EXPECT_GT(picture->height(), 75 * 16 / 8);
+    EXPECT_EQ(events[1].number("width"), picture->width());
+}
+
 TEST(Screenshot, IsJournaledWithItsFileAndSize) {
     Shot shot = photograph("320x240");
     auto events = testing_support::select(shot.session.journal, {{"ev", std::string("screenshot")}});
@@ -150,6 +169,7 @@ struct ScreenshotLine {
     const char* file;
     uint16_t window;
     bool menus;
+    bool dialog = false;
 };
 
 class ScreenshotCommand : public testing::TestWithParam<ScreenshotLine> {};
@@ -168,6 +188,7 @@ TEST_P(ScreenshotCommand, IsReadFromTheScript) {
     EXPECT_EQ(shot->file, c.file);
     EXPECT_EQ(shot->window, c.window);
     EXPECT_EQ(shot->menus, c.menus);
+    EXPECT_EQ(shot->dialog, c.dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenshotLine{"screenshot e.png 0x20", true, "e.png", 0x20, false},
                     ScreenshotLine{"screenshot m.png menu", true, "m.png", 0, true},
                     ScreenshotLine{"screenshot n.png MENU", true, "n.png", 0, true},
+                    ScreenshotLine{"screenshot q.png dialog", true, "q.png", 0, false, true},
                     ScreenshotLine{"screenshot o.png menus", false, "", 0, false},
                     ScreenshotLine{"screenshot p.png menu 16", false, "", 0, false},
                     ScreenshotLine{"screenshot", false, "", 0, false},

@@ -1,7 +1,8 @@
 // Other programs on a real display, as Tivor sees them: the button held over
 // another program's window is that program's, not the desktop's; a program
-// started to come up minimized comes up iconified; and leaving Windows asks the
-// other programs to close before Tivor ends.
+// started to come up minimized comes up iconified; an iconified program comes
+// back with "@RestoreAllWindows" and closes with "@ClearAllWindows"; and leaving
+// Windows asks the other programs to close before Tivor ends.
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,37 @@ std::optional<bool> iconified(const std::string& display, const std::string& win
 
 class OtherProgramsOnDisplay : public OnDisplay {
 protected:
+    // Whether Tivor, started with a journal, knows the other program's window of this name.
+    bool tivorKnows(const std::string& windowName) {
+        return testing_support::indexOf(journalSoFar("journal.jsonl"),
+                                        {{"ev", std::string("window")}, {"op", std::string("text")},
+                                         {"text", windowName}}) >= 0;
+    }
+
+    // An xclock of this title, iconified, and Tivor started with a desktop menu
+    // whose line "&Arrange" runs `function`; true once Tivor knows the clock.
+    bool iconifiedClockAndTivor(const std::string& title, const std::string& function,
+                                std::unique_ptr<Process>& clock, std::unique_ptr<Process>& tivor) {
+        clock = std::make_unique<Process>(std::vector<std::string>{"xclock", "-title", title},
+                                          std::vector<std::string>{"DISPLAY=" + display().name()});
+        if (!display().waitForWindow(title)) return false;
+        display().xdotool({"search", "--name", "^" + title + "$", "windowminimize"});
+        if (!eventually([&] { return iconified(display().name(), title) == true; })) return false;
+        tivor = startTivor("[icon]\nstayput=1\nx=100\ny=100\n[menu]\nrightButton=1\n"
+                           "[Process]\nMaxIndex=1\nNextID=2\n[Titles]\nTitle1=1,&Arrange\n"
+                           "[Actions]\nExecute1=" + function + "\n",
+                           {"--journal", work.file("journal.jsonl")});
+        return eventually([&] { return tivorKnows(title); });
+    }
+
+    // The line "&Arrange" chosen from the desktop menu.
+    bool chooseArrange() {
+        auto icon = display().waitForWindow(kIcon);
+        if (!icon || !openDesktopMenu(*icon)) return false;
+        display().xdotool({"key", "a"});
+        return true;
+    }
+
     // Whether Tivor, started with a journal, has its window for the other
     // program's window of this name where that window stands.
     bool tivorHasPlaced(const std::string& windowName) {
@@ -124,6 +156,26 @@ TEST_F(OtherProgramsOnDisplay, AProgramSetToStartMinimizedComesUpIconified) {
         << "the program did not start: " << errorsOf(1);
     EXPECT_TRUE(eventually([&] { return iconified(display().name(), "Minimized") == true; }))
         << errorsOf(1);
+}
+
+TEST_F(OtherProgramsOnDisplay, AnIconifiedProgramComesBackWithRestoreAllWindows) {
+    std::unique_ptr<Process> clock, tivor;
+    ASSERT_TRUE(iconifiedClockAndTivor("Restore me", "@RestoreAllWindows", clock, tivor))
+        << errorsOf(1);
+    ASSERT_TRUE(chooseArrange()) << errorsOf(1);
+    EXPECT_TRUE(eventually([&] { return iconified(display().name(), "Restore me") == false; }))
+        << errorsOf(1);
+    EXPECT_TRUE(display().waitForWindow(kIcon)) << "Tivor's own icon stays: " << errorsOf(1);
+}
+
+TEST_F(OtherProgramsOnDisplay, WithAShellSetClearAllWindowsClosesAnIconifiedProgram) {
+    windows.write("system.ini", "[boot]\nshell=progman.exe\n");
+    std::unique_ptr<Process> clock, tivor;
+    ASSERT_TRUE(iconifiedClockAndTivor("Close me", "@ClearAllWindows", clock, tivor))
+        << errorsOf(1);
+    ASSERT_TRUE(chooseArrange()) << errorsOf(1);
+    EXPECT_EQ(clock->waitForExit(), std::optional<int>(0)) << errorsOf(1);
+    EXPECT_FALSE(tivor->waitForExit(0)) << "Tivor closed itself: " << errorsOf(1);
 }
 
 TEST_F(OtherProgramsOnDisplay, ExitWindowsClosesThemAndEndsTivor) {

@@ -253,10 +253,12 @@ Result parseCommand(std::string_view line) {
     if (verb == "clipboard") return ClipboardCommand{std::string(rest)};
     if (verb == "screenshot") {
         if (args.empty() || args.size() > 2)
-            return std::string("screenshot takes FILE [all|menu|HWND]");
+            return std::string("screenshot takes FILE [all|menu|dialog|HWND]");
         ScreenshotCommand screenshot{std::string(args[0]), 0, false};
         if (args.size() == 2 && upper(args[1]) == "MENU") {
             screenshot.menus = true;
+        } else if (args.size() == 2 && upper(args[1]) == "DIALOG") {
+            screenshot.dialog = true;
         } else if (args.size() == 2 && upper(args[1]) != "ALL") {
             auto window = parseInRange(args[1], 1, 0xFFFF);
             if (!window) return "bad window '" + std::string(args[1]) + "'";

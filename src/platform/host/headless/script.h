@@ -34,11 +34,13 @@ struct CloseCommand {};
 struct ProgramCommand { std::string name; };
 struct ChooseCommand { std::string text; };
 struct DismissCommand {};
-// The whole screen, one window as it appears on it, or the open menus, to a PNG file.
+// The whole screen, one window as it appears on it, the open menus, or the
+// innermost open dialog, to a PNG file.
 struct ScreenshotCommand {
     std::string file;
     uint16_t window = 0;  // 0: not one window
     bool menus = false;
+    bool dialog = false;
 };
 // Text typed as characters, after the keys that make them.
 struct TypeCommand { std::string text; };

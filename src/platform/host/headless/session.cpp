@@ -262,8 +262,11 @@ void Session::setClipboardText(const std::string& text) {
 void Session::screenshot(const ScreenshotCommand& command) {
     gdi::Surface screen = gdi::composeScreen(static_cast<int>(options_.screen.width),
                                              static_cast<int>(options_.screen.height));
-    if (command.window) {
-        const user::Window* window = user::find(command.window);
+    HWND shown = command.window;
+    if (command.dialog)
+        if (const user::dialogs::OpenDialog* open = user::dialogs::innermost()) shown = open->window;
+    if (command.window || command.dialog) {
+        const user::Window* window = user::find(shown);
         RECT r = window ? user::screenRect(*window) : RECT{};
         screen = screen.crop({r.left, r.top, r.right, r.bottom});
     } else if (command.menus) {
