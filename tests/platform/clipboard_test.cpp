@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 #include "support/session.h"
 #include "test_program.h"
 

@@ -9,7 +9,7 @@
 #include "platform/gdi/frame.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_surfaces.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 #include "support/session.h"
 #include "test_program.h"
 

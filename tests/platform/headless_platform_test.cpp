@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/host/headless/session.h"
-#include "platform/user/input.h"
+#include "platform/user/input/input.h"
 #include "support/session.h"
 
 using testing_support::parseJournal;

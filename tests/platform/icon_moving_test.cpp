@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/menu_layout.h"
-#include "platform/user/windows.h"
+#include "platform/user/menus/menu_layout.h"
+#include "platform/user/windows/windows.h"
 #include "support/session.h"
 #include "test_program.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/user/input.h"
+#include "platform/user/input/input.h"
 
 namespace {
 

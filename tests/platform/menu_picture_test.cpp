@@ -10,7 +10,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/png.h"
-#include "platform/user/menu_layout.h"
+#include "platform/user/menus/menu_layout.h"
 #include "support/golden.h"
 #include "support/session.h"
 #include "test_program.h"

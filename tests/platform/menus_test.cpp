@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/menus.h"
-#include "platform/user/windows.h"
+#include "platform/user/menus/menus.h"
+#include "platform/user/windows/windows.h"
 #include "support/session.h"
 #include "test_program.h"
 

@@ -13,7 +13,7 @@
 #include "support/golden.h"
 #include "platform/open_dialog_fixture.h"
 #include "platform/test_program.h"
-#include "platform/user/dialog_manager.h"
+#include "platform/user/dialogs/dialog_manager.h"
 
 namespace {
 

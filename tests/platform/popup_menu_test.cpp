@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/menu_layout.h"
-#include "platform/user/menu_tracking.h"
+#include "platform/user/menus/menu_layout.h"
+#include "platform/user/menus/menu_tracking.h"
 #include "support/session.h"
 #include "test_program.h"
 

@@ -10,7 +10,7 @@
 #include "platform/res/builtin_script.h"
 #include "platform/res/program_resources.h"
 #include "platform/res/resource_script.h"
-#include "platform/user/menus.h"
+#include "platform/user/menus/menus.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // with the keys or the mouse starts its program in the line's directory.
 #include <string>
 
-#include "platform/user/menu_layout.h"
+#include "platform/user/menus/menu_layout.h"
 #include "x11/on_display.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/kernel/directories.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/tasks.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 #include "x11/on_display.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/commdlg/open_file_dialog.h"
 #include "platform/res/resource_script.h"
-#include "platform/user/dialog_manager.h"
+#include "platform/user/dialogs/dialog_manager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_surfaces.h"
 #include "platform/res/icons.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace gdi {
 

@@ -4,8 +4,8 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/objects.h"
-#include "platform/user/menu_bar.h"
-#include "platform/user/menus.h"
+#include "platform/user/menus/menu_bar.h"
+#include "platform/user/menus/menus.h"
 
 namespace gdi {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gdi/painter.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace gdi {
 

@@ -5,8 +5,8 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/objects.h"
-#include "platform/user/menu_text.h"
-#include "platform/user/menus.h"
+#include "platform/user/menus/menu_text.h"
+#include "platform/user/menus/menus.h"
 
 namespace gdi {
 

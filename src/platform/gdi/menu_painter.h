@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/painter.h"
-#include "platform/user/menu_tracking.h"
+#include "platform/user/menus/menu_tracking.h"
 
 namespace gdi {
 

@@ -1,6 +1,6 @@
 #include "platform/gdi/screen.h"
 
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace gdi {
 

@@ -8,9 +8,9 @@
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_surfaces.h"
 #include "platform/res/icons.h"
-#include "platform/user/menu_tracking.h"
-#include "platform/user/placement.h"
-#include "platform/user/windows.h"
+#include "platform/user/menus/menu_tracking.h"
+#include "platform/user/windows/placement.h"
+#include "platform/user/windows/windows.h"
 
 namespace gdi {
 

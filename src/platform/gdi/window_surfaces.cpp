@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace gdi {
 

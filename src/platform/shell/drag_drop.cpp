@@ -1,5 +1,5 @@
 // Drag and drop: which windows take files dropped on them.
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 void DragAcceptFiles(HWND window, BOOL accept) {
     user::Window* record = user::find(window);

@@ -4,7 +4,7 @@
 #include "platform/shell/drop.h"
 
 #include "platform/shell/drop_handles.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace {
 

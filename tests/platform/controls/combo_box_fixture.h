@@ -12,7 +12,7 @@
 #include "../dialogs/dialog_test_program.h"
 #include "control_session.h"
 #include "platform/gdi/screen.h"
-#include "platform/user/dialog_manager.h"
+#include "platform/user/dialogs/dialog_manager.h"
 
 namespace combo_box_fixture {
 

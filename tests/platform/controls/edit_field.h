@@ -14,7 +14,7 @@
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_surfaces.h"
 #include "platform/test_program.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 #include "support/session.h"
 
 namespace edit_field {

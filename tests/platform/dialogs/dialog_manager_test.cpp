@@ -5,7 +5,7 @@
 
 #include "dialog_test_program.h"
 #include "platform/gdi/png.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 #include "support/golden.h"
 #include "support/session.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/res/resource_script.h"
-#include "platform/user/dialog_manager.h"
+#include "platform/user/dialogs/dialog_manager.h"
 #include "support/journal.h"
 #include "../test_program.h"
 

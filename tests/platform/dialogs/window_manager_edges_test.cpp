@@ -8,7 +8,7 @@
 
 #include "dialog_test_program.h"
 #include "platform/res/program_resources.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 #include "support/session.h"
 
 using testing_support::Journal;

@@ -4,9 +4,9 @@
 
 #include "platform/res/resource_name.h"
 #include "platform/user/controls/control_classes.h"
-#include "platform/user/dialog_manager.h"
-#include "platform/user/input.h"
-#include "platform/user/windows.h"
+#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/input/input.h"
+#include "platform/user/windows/windows.h"
 
 namespace headless {
 

@@ -12,10 +12,10 @@
 #include "platform/kernel/modules.h"
 #include "platform/profile/profile.h"
 #include "platform/shell/drop.h"
-#include "platform/user/dialog_manager.h"
-#include "platform/user/input.h"
-#include "platform/user/menu_tracking.h"
-#include "platform/user/windows.h"
+#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/input/input.h"
+#include "platform/user/menus/menu_tracking.h"
+#include "platform/user/windows/windows.h"
 
 namespace headless {
 

@@ -2,7 +2,7 @@
 
 #include <X11/Xutil.h>
 
-#include "platform/user/input.h"
+#include "platform/user/input/input.h"
 
 namespace x11 {
 

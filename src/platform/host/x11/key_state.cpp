@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/user/input.h"
+#include "platform/user/input/input.h"
 
 namespace x11 {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/kernel/tasks.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace x11 {
 

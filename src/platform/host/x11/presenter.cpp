@@ -2,9 +2,9 @@
 
 #include "platform/gdi/frame.h"
 #include "platform/kernel/tasks.h"
-#include "platform/user/menu_tracking.h"
-#include "platform/user/placement.h"
-#include "platform/user/windows.h"
+#include "platform/user/menus/menu_tracking.h"
+#include "platform/user/windows/placement.h"
+#include "platform/user/windows/windows.h"
 
 namespace x11 {
 

@@ -13,7 +13,7 @@
 
 #include "platform/host/x11/desktop.h"
 #include "platform/profile/profile.h"
-#include "platform/user/input.h"
+#include "platform/user/input/input.h"
 
 namespace x11 {
 

@@ -6,7 +6,7 @@
 #include "platform/gdi/device_contexts.h"
 #include "platform/user/controls/button_painter.h"
 #include "platform/user/controls/control_classes.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace user::controls {
 

@@ -12,7 +12,7 @@
 #include "platform/user/controls/edit.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/controls/list_box_state.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace user::controls {
 

@@ -8,7 +8,7 @@
 #include "platform/gdi/font.h"
 #include "platform/res/icons.h"
 #include "platform/user/controls/text_lines.h"
-#include "platform/user/windows.h"
+#include "platform/user/windows/windows.h"
 
 namespace user::controls {
 

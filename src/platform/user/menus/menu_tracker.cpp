@@ -1,0 +1,333 @@
+#include "platform/user/menus/menu_tracker.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/host/host.h"
+#include "platform/user/input/input.h"
+#include "platform/user/menus/menu_text.h"
+
+namespace user::menus {
+
+namespace {
+
+host::ScreenSize screen() {
+    return host::installed() ? host::current().screenSize() : host::ScreenSize{640, 480};
+}
+
+// Moves the box back onto the screen as far as it fits; the top-left corner
+// wins when it is bigger than the screen.
+Box keptOnScreen(Box box) {
+    host::ScreenSize size = screen();
+    int dx = box.right > size.width ? size.width - box.right : 0;
+    int dy = box.bottom > size.height ? size.height - box.bottom : 0;
+    if (box.left + dx < 0) dx = -box.left;
+    if (box.top + dy < 0) dy = -box.top;
+    return box.movedBy(dx, dy);
+}
+
+char folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+MenuTracker::MenuTracker(HMENU menu, UINT flags, POINT at, HWND owner, const RECT* keepOpen)
+    : root_(menu), owner_(owner), flags_(flags) {
+    if (keepOpen) keepOpen_ = Box{keepOpen->left, keepOpen->top, keepOpen->right, keepOpen->bottom};
+    const Menu* record = find(menu);
+    if (!record) {
+        finished_ = true;
+        return;
+    }
+    Layout layout = layOut(*record);
+    int x = at.x;
+    if (flags & TPM_RIGHTALIGN)
+        x -= layout.width;
+    else if (flags & TPM_CENTERALIGN)
+        x -= layout.width / 2;
+    Box box = keptOnScreen({x, at.y, x + layout.width, at.y + layout.height});
+    openedAt_ = {static_cast<INT>(box.left), static_cast<INT>(box.top)};
+    levels_.push_back({menu, box, std::move(layout)});
+}
+
+bool MenuTracker::finished() const { return finished_ || !IsWindow(owner_) || !find(root_); }
+
+POINT MenuTracker::topLeft() const { return openedAt_; }
+
+std::optional<UINT> MenuTracker::choice() const {
+    return finished_ ? choice_ : std::nullopt;
+}
+
+void MenuTracker::take(const input::Event& event) {
+    if (!refresh()) return;
+    switch (event.kind) {
+        case input::Event::Kind::KeyDown:
+            keyDown(event.key);
+            break;
+        case input::Event::Kind::Move:
+            mouseMoved(event.at);
+            break;
+        case input::Event::Kind::ButtonDown:
+            buttonDown(event.key, event.at);
+            break;
+        case input::Event::Kind::ButtonUp:
+            buttonUp(event.key, event.at);
+            break;
+        case input::Event::Kind::KeyUp:
+            break;
+    }
+}
+
+bool MenuTracker::chooseByText(std::string_view label) {
+    if (!refresh()) return false;
+    size_t level = levels_.size() - 1;
+    const Menu* menu = find(levels_[level].menu);
+    for (size_t i = 0; i < menu->items.size(); ++i) {
+        const Item& item = menu->items[i];
+        if (item.isSeparator() || !item.isEnabled() || !labelMatches(item.text, label)) continue;
+        levels_[level].highlighted = static_cast<int>(i);
+        activate(level, static_cast<int>(i), false);
+        return true;
+    }
+    return false;
+}
+
+void MenuTracker::dismiss() { finish(std::nullopt); }
+
+std::vector<OpenMenu> MenuTracker::openMenus() {
+    if (!refresh()) return {};
+    return levels_;
+}
+
+const Item* MenuTracker::itemAt(size_t level, int index) const {
+    if (level >= levels_.size() || index < 0) return nullptr;
+    const Menu* menu = find(levels_[level].menu);
+    if (!menu || static_cast<size_t>(index) >= menu->items.size()) return nullptr;
+    return &menu->items[static_cast<size_t>(index)];
+}
+
+// The program may change or destroy its menus while they are open (a timer
+// tick's handler runs meanwhile): what is gone closes, the rest is laid out anew.
+bool MenuTracker::refresh() {
+    if (finished()) return false;
+    for (size_t level = 0; level < levels_.size(); ++level) {
+        const Menu* menu = find(levels_[level].menu);
+        const Item* opener = level > 0 ? itemAt(level - 1, levels_[level - 1].highlighted) : nullptr;
+        if (!menu || (level > 0 && (!opener || opener->popup() != menu->handle))) {
+            levels_.resize(level);
+            break;
+        }
+        Level& open = levels_[level];
+        open.layout = layOut(*menu);
+        open.box.right = open.box.left + open.layout.width;
+        open.box.bottom = open.box.top + open.layout.height;
+        if (open.highlighted >= static_cast<int>(menu->items.size())) open.highlighted = -1;
+    }
+    return !finished();
+}
+
+std::optional<MenuTracker::Hit> MenuTracker::hitTest(POINT at) const {
+    // A sub-menu lies over its parent where they overlap.
+    for (size_t level = levels_.size(); level-- > 0;) {
+        const Level& open = levels_[level];
+        if (!open.box.contains(at.x, at.y)) continue;
+        for (size_t i = 0; i < open.layout.items.size(); ++i)
+            if (open.layout.items[i].movedBy(open.box.left, open.box.top).contains(at.x, at.y))
+                return Hit{level, static_cast<int>(i)};
+        return Hit{level, -1};
+    }
+    return std::nullopt;
+}
+
+bool MenuTracker::tracksButton(INT button) const {
+    return button == VK_LBUTTON || (button == VK_RBUTTON && (flags_ & TPM_RIGHTBUTTON));
+}
+
+void MenuTracker::keyDown(INT key) {
+    size_t deepest = levels_.size() - 1;
+    int highlighted = levels_[deepest].highlighted;
+    switch (key) {
+        case VK_UP:
+            moveHighlight(deepest, -1);
+            break;
+        case VK_DOWN:
+            moveHighlight(deepest, 1);
+            break;
+        case VK_RIGHT:
+            if (const Item* item = itemAt(deepest, highlighted); item && item->isPopup()) {
+                activate(deepest, highlighted, true);
+            } else if (sideSteps_) {
+                sideStep_ = 1;
+                finish(std::nullopt);
+            }
+            break;
+        case VK_LEFT:
+            if (deepest > 0) {
+                levels_.pop_back();
+            } else if (sideSteps_) {
+                sideStep_ = -1;
+                finish(std::nullopt);
+            }
+            break;
+        case VK_ESCAPE:
+            if (deepest > 0)
+                levels_.pop_back();
+            else
+                finish(std::nullopt);
+            break;
+        case VK_RETURN:
+            activate(deepest, highlighted, true);
+            break;
+        default:
+            mnemonic(key);
+            break;
+    }
+}
+
+// Up and down go round the menu, over separators.
+void MenuTracker::moveHighlight(size_t level, int step) {
+    Level& open = levels_[level];
+    const Menu* menu = find(open.menu);
+    auto count = static_cast<int>(menu->items.size());
+    int index = open.highlighted >= 0 ? open.highlighted : (step > 0 ? -1 : count);
+    for (int tries = 0; tries < count; ++tries) {
+        index = ((index + step) % count + count) % count;
+        if (!menu->items[static_cast<size_t>(index)].isSeparator()) {
+            open.highlighted = index;
+            return;
+        }
+    }
+}
+
+void MenuTracker::mnemonic(INT key) {
+    char typed = folded(input::characterForKey(key, input::isDown(VK_SHIFT)));
+    if (!typed) return;
+    size_t level = levels_.size() - 1;
+    Level& open = levels_[level];
+    const Menu* menu = find(open.menu);
+    std::vector<int> matches;
+    for (size_t i = 0; i < menu->items.size(); ++i) {
+        const Item& item = menu->items[i];
+        if (!item.isSeparator() && folded(mnemonicOf(item.text)) == typed)
+            matches.push_back(static_cast<int>(i));
+    }
+    if (matches.empty()) return;
+    if (matches.size() == 1) {
+        open.highlighted = matches.front();
+        activate(level, matches.front(), true);
+        return;
+    }
+    // Items that share a letter are not chosen by it: each press goes on to the next.
+    auto next = std::find_if(matches.begin(), matches.end(),
+                             [&](int index) { return index > open.highlighted; });
+    open.highlighted = next == matches.end() ? matches.front() : *next;
+}
+
+void MenuTracker::mouseMoved(POINT at) {
+    engaged_ = true;
+    auto hit = hitTest(at);
+    if (!hit) {
+        levels_.back().highlighted = -1;
+        return;
+    }
+    pointAt(*hit);
+}
+
+void MenuTracker::droppedFromBox() {
+    fromSystemMenuBox_ = true;
+    openedTime_ = input::millisecondsNow();
+}
+
+bool MenuTracker::closesWindow(INT button, POINT at) const {
+    if (button != VK_LBUTTON || !fromSystemMenuBox_) return false;
+    if (input::millisecondsNow() - openedTime_ > input::kDoubleClickTime) return false;
+    LPARAM point = MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
+    if (SendMessage(owner_, WM_NCHITTEST, 0, point) != HTSYSMENU) return false;
+    const Menu* menu = find(root_);
+    if (!menu) return false;
+    for (const Item& item : menu->items)
+        if (!item.isPopup() && item.id == SC_CLOSE) return item.isEnabled();
+    return false;
+}
+
+void MenuTracker::buttonDown(INT button, POINT at) {
+    auto hit = hitTest(at);
+    if (!hit && closesWindow(button, at)) {
+        finish(SC_CLOSE);
+        return;
+    }
+    if (!hit) {
+        if (!keepOpen_ || !keepOpen_->contains(at.x, at.y)) finish(std::nullopt);
+        return;
+    }
+    if (!tracksButton(button)) return;
+    engaged_ = true;
+    pointAt(*hit);
+}
+
+// A release chooses only once the mouse has worked the menu: the release of the
+// click that opened it, at the point where it opened, does not.
+void MenuTracker::buttonUp(INT button, POINT at) {
+    if (!tracksButton(button) || !engaged_) return;
+    auto hit = hitTest(at);
+    if (!hit) {
+        if (!keepOpen_ || !keepOpen_->contains(at.x, at.y)) finish(std::nullopt);
+        return;
+    }
+    if (const Item* item = itemAt(hit->level, hit->item); item && !item->isPopup())
+        activate(hit->level, hit->item, false);
+}
+
+// The mouse is over an item: it is highlighted, what opened from elsewhere
+// closes, and a sub-menu item opens its sub-menu.
+void MenuTracker::pointAt(const Hit& hit) {
+    const Item* item = itemAt(hit.level, hit.item);
+    if (!item) return;
+    bool alreadyOpen = levels_.size() > hit.level + 1 && item->isPopup() &&
+                       item->popup() == levels_[hit.level + 1].menu;
+    levels_.resize(hit.level + (alreadyOpen ? 2 : 1));
+    levels_[hit.level].highlighted = item->isSeparator() ? -1 : hit.item;
+    if (item->isPopup() && item->isEnabled() && !alreadyOpen) openSubmenu(hit.level, false);
+}
+
+// Chooses the item, or opens its sub-menu; separators and disabled items do nothing.
+void MenuTracker::activate(size_t level, int index, bool highlightInside) {
+    const Item* item = itemAt(level, index);
+    if (!item || item->isSeparator() || !item->isEnabled()) return;
+    if (item->isPopup())
+        openSubmenu(level, highlightInside);
+    else
+        finish(item->id);
+}
+
+// Opens the sub-menu of the level's highlighted item to the right of it, or to
+// the left when the screen has no room on the right.
+void MenuTracker::openSubmenu(size_t level, bool highlightFirst) {
+    const Item* item = itemAt(level, levels_[level].highlighted);
+    const Menu* submenu = item ? find(item->popup()) : nullptr;
+    if (!submenu) return;
+    bool alreadyOpen = levels_.size() > level + 1 && levels_[level + 1].menu == submenu->handle;
+    if (!alreadyOpen) {
+        const Level& parent = levels_[level];
+        Box itemBox = parent.layout.items[static_cast<size_t>(parent.highlighted)].movedBy(
+            parent.box.left, parent.box.top);
+        Layout layout = layOut(*submenu);
+        int x = parent.box.right;
+        if (x + layout.width > screen().width) x = parent.box.left - layout.width;
+        int y = itemBox.top - kMenuFrame;
+        Box box = keptOnScreen({x, y, x + layout.width, y + layout.height});
+        levels_.resize(level + 1);
+        levels_.push_back({submenu->handle, box, std::move(layout)});
+    }
+    levels_.resize(level + 2);
+    if (highlightFirst) {
+        levels_[level + 1].highlighted = -1;
+        moveHighlight(level + 1, 1);
+    }
+}
+
+void MenuTracker::finish(std::optional<UINT> choice) {
+    finished_ = true;
+    choice_ = choice;
+}
+
+}  // namespace user::menus
