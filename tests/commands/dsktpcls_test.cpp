@@ -91,7 +91,8 @@ TEST_P(Arrange, ActsOnTheOwnersOfTopLevelWindows) {
     }
     EXPECT_EQ(closed, c.closed);
 
-    // Tivor's own icon never opens.
+    // Tivor itself is spared, and its own icon never opens.
+    EXPECT_GT(testing_support::indexOf(result.journal, {{"ev", "exit"}}), later);
     int64_t icon = windowOf(result.journal, "Tivor Desktop Menu");
     for (int64_t show : showsAfterStart(result.journal, icon)) EXPECT_EQ(show, 6);
 }

@@ -12,6 +12,7 @@
 #include "platform/gdi/screen.h"
 #include "platform/res/icon_map.h"
 #include "support/golden.h"
+#include "support/script_line.h"
 #include "support/session.h"
 
 using gdi::Colour;
@@ -176,14 +177,10 @@ class ScreenshotCommand : public testing::TestWithParam<ScreenshotLine> {};
 
 TEST_P(ScreenshotCommand, IsReadFromTheScript) {
     const auto& c = GetParam();
-    headless::Script script = headless::parseScript(c.line);
-    if (!c.valid) {
-        EXPECT_TRUE(script.lines.empty());
-        EXPECT_EQ(script.errors.size(), 1u);
-        return;
-    }
-    ASSERT_EQ(script.lines.size(), 1u);
-    const auto* shot = std::get_if<headless::ScreenshotCommand>(&script.lines[0].command);
+    auto command = testing_support::commandOf(c.line);
+    ASSERT_EQ(command.has_value(), c.valid);
+    if (!command) return;
+    const auto* shot = std::get_if<headless::ScreenshotCommand>(&*command);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->file, c.file);
     EXPECT_EQ(shot->window, c.window);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host/headless/script.h"
+#include "support/script_line.h"
 #include "support/session.h"
 #include "test_program.h"
 
@@ -23,14 +24,10 @@ class TextCommands : public testing::TestWithParam<TextLine> {};
 
 TEST_P(TextCommands, TakeTheRestOfTheLine) {
     const TextLine& c = GetParam();
-    headless::Script script = headless::parseScript(c.line);
-    if (!c.valid) {
-        EXPECT_TRUE(script.lines.empty());
-        EXPECT_EQ(script.errors.size(), 1u);
-        return;
-    }
-    ASSERT_EQ(script.lines.size(), 1u);
-    const auto& command = script.lines[0].command;
+    auto parsed = testing_support::commandOf(c.line);
+    ASSERT_EQ(parsed.has_value(), c.valid);
+    if (!parsed) return;
+    const auto& command = *parsed;
     if (c.typed) {
         const auto* type = std::get_if<headless::TypeCommand>(&command);
         ASSERT_NE(type, nullptr);
