@@ -72,6 +72,10 @@ public:
     void shiftTitlesUp(INT ShiftPos);
     INT parseExecuteLine();
 
+    // The Menu Editor's list of records and its function field's drop-down list.
+    void updateMenuListBox(UINT hDlg, INT MenuPos);
+    void updateFunctionComboBox(UINT hDlg);
+
     // Start-up and the message loop.
     void initApplication(HINSTANCE hinstCurrent);
     INT registerClass();

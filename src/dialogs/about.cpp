@@ -1,8 +1,12 @@
 // The About box: the program's name, version, icon and who made it, all in its
-// template.  It reads and writes nothing.
+// template.  It reads and writes nothing; OK, Escape or Close end it.
 #include "app/tvrclass.h"
-#include "dialogs/plain_dialog.h"
 
 INT TivorObjectClass::about(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
-    return plainDialog(hDlg, message, wParam);
+    if (message == WM_INITDIALOG) return 1;
+    if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
+        EndDialog(hDlg, 1);
+        return 1;
+    }
+    return 0;
 }

@@ -2,23 +2,12 @@
 // shell's open action in the show state of the checked radio button.
 #include "app/tvrclass.h"
 #include "dialogs/file_filters.h"
+#include "dialogs/show_state_buttons.h"
 
 namespace {
 
 constexpr INT kCommandLine = 61;
-constexpr INT kRunMinimized = 70;
-constexpr INT kRunNormal = 71;
-constexpr INT kRunMaximized = 72;
-constexpr INT kRunMinimizedWithoutFocus = 73;
 constexpr INT kBrowse = 42;
-
-INT checkedShowState(HWND hDlg) {
-    INT CmdShow = SW_SHOWNORMAL;
-    if (IsDlgButtonChecked(hDlg, kRunMinimized)) CmdShow = SW_SHOWMINIMIZED;
-    if (IsDlgButtonChecked(hDlg, kRunMaximized)) CmdShow = SW_SHOWMAXIMIZED;
-    if (IsDlgButtonChecked(hDlg, kRunMinimizedWithoutFocus)) CmdShow = SW_SHOWMINNOACTIVE;
-    return CmdShow;
-}
 
 // Everything up to the first space is the program, everything after it its
 // parameters; the current directory is the program's.
@@ -61,7 +50,7 @@ void browse(HWND hDlg) {
 
 INT TivorObjectClass::run(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
-        CheckRadioButton(hDlg, kRunMinimized, kRunMinimizedWithoutFocus, kRunNormal);
+        CheckRadioButton(hDlg, kShowMinimized, kShowMinimizedNotActive, kShowNormal);
         return 1;
     }
     if (message != WM_COMMAND) return 0;

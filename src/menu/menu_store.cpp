@@ -47,11 +47,8 @@ void writeTitle(INT index, INT id, LPCSTR title) {
     WritePrivateProfileString("Titles", key, value, "tivor.ini");
 }
 
-// Ids go on past 999 (nothing here keeps them in three characters); only when
-// the 16-bit number itself runs out is the lowest id no line uses handed out
-// again, with its show state reset so that the new line inherits nothing.
-INT nextFreeId(INT lastId, INT lineCount) {
-    if (lastId < SHRT_MAX) return static_cast<INT>(lastId + 1);
+// Whether each id from 1 up is used by one of the lines.
+std::vector<bool> idsInUse(INT lineCount) {
     std::vector<bool> used(SHRT_MAX + 1, false);
     for (int i = 1; i <= lineCount; ++i) {
         char value[256];
@@ -60,6 +57,19 @@ INT nextFreeId(INT lastId, INT lineCount) {
         INT id = idPiece ? scanId(idPiece) : 0;
         if (id > 0) used[static_cast<size_t>(id)] = true;
     }
+    return used;
+}
+
+// The id after the last one handed out that no line uses: a hand-edited
+// "NextID" may lag behind the ids in use, and a new line must never share its
+// program with another.  Ids go on past 999 (nothing here keeps them in three
+// characters); only when the 16-bit number itself runs out is the lowest id no
+// line uses handed out again, with its show state reset so that the new line
+// inherits nothing.
+INT nextFreeId(INT lastId, INT lineCount) {
+    std::vector<bool> used = idsInUse(lineCount);
+    for (int id = lastId < 1 ? 1 : lastId + 1; id <= SHRT_MAX; ++id)
+        if (!used[static_cast<size_t>(id)]) return static_cast<INT>(id);
     for (int id = 1; id < SHRT_MAX; ++id) {
         if (used[static_cast<size_t>(id)]) continue;
         char key[256];

@@ -62,6 +62,8 @@ TEST(GroupDialog, ListsEverySlotAndRunsTheItemOfThePickedLine) {
     EXPECT_EQ(select(result.journal, {{"ev", "dialog"}, {"op", "end"}, {"result", 1}}).size(), 1u);
 }
 
+namespace {
+
 struct NothingToRun {
     const char* name;
     const char* file;  // written to the Windows directory, or "" for none
@@ -74,6 +76,8 @@ struct NothingToRun {
 void PrintTo(const NothingToRun& c, std::ostream* os) { *os << c.name; }
 
 class GroupDialogRunsNothing : public testing::TestWithParam<NothingToRun> {};
+
+}  // namespace
 
 TEST_P(GroupDialogRunsNothing, WhenThereIsNothingToRun) {
     const NothingToRun& c = GetParam();

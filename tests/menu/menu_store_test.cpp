@@ -95,10 +95,23 @@ TEST_F(MenuStore, DeleteLineTwoOfThree) {
 }
 
 TEST_F(MenuStore, MissingNextIdFollowsMaxIndex) {
-    writeTivorIni("[Process]\nMaxIndex=4\n[Titles]\nTitle1=5,Taken\n");
+    writeTivorIni("[Process]\nMaxIndex=4\n[Titles]\nTitle1=1,A\n");
     EXPECT_EQ(Tivor.shiftTitlesDown(5), 5);
     EXPECT_EQ(value("Process", "NextID"), "5");
     EXPECT_EQ(value("Process", "MaxIndex"), "5");
+}
+
+// A hand-edited file whose NextID lags behind the ids in use: the new record
+// gets the next id no line uses, never another line's.
+TEST_F(MenuStore, ANewIdIsNeverOneALineUses) {
+    writeTivorIni("[Process]\nMaxIndex=4\n[Titles]\nTitle1=5,Taken\nTitle2=6,Also\n");
+    EXPECT_EQ(Tivor.shiftTitlesDown(5), 7);
+    EXPECT_EQ(value("Process", "NextID"), "7");
+}
+
+TEST_F(MenuStore, ANewIdSkipsThoseInUseAfterALaggingNextId) {
+    writeTivorIni("[Process]\nMaxIndex=3\nNextID=1\n[Titles]\nTitle1=1,A\nTitle2=3,B\nTitle3=2,C\n");
+    EXPECT_EQ(Tivor.shiftTitlesDown(1), 4);
 }
 
 TEST_F(MenuStore, DeletingBeyondTheEndOrFromNothing) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/res/resource_name.h"
+#include "platform/shell/drop.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/input/input.h"
@@ -90,16 +91,25 @@ void focus(const Target& target) {
     user::dialogs::focusControl(*target.dialog, target.control);
 }
 
+// The middle of the control on the screen.
+POINT middleOf(HWND control) {
+    RECT r = user::screenRect(*user::find(control));
+    return {static_cast<INT>((r.left + r.right) / 2), static_cast<INT>((r.top + r.bottom) / 2)};
+}
+
 }  // namespace
 
 void dialogClick(int id) {
     Target target = find(id);
     if (!target.control) return;
-    RECT r = user::screenRect(*user::find(target.control));
-    user::input::moveCursor({static_cast<INT>((r.left + r.right) / 2),
-                             static_cast<INT>((r.top + r.bottom) / 2)});
+    user::input::moveCursor(middleOf(target.control));
     user::input::press(VK_LBUTTON);
     user::input::release(VK_LBUTTON);
+}
+
+void dialogDrop(int id, const std::vector<std::string>& files) {
+    Target target = find(id);
+    if (target.control) shell::dropFiles(middleOf(target.control), files);
 }
 
 void dialogText(int id, const std::string& text) {

@@ -154,6 +154,12 @@ Result parseDialogCommand(std::string_view verb, const std::vector<std::string_v
         if (!checked) return std::string("dlg-check takes ID 0|1");
         return DialogCheckCommand{*id, *checked == 1};
     }
+    if (verb == "dlg-drop") {
+        if (args.size() < 2) return std::string("dlg-drop takes ID and at least one file");
+        DialogDropCommand drop{*id, {}};
+        for (size_t i = 1; i < args.size(); ++i) drop.files.emplace_back(args[i]);
+        return drop;
+    }
     if (verb == "dlg-sel") {
         auto start = args.size() == 3 ? parseInRange(args[1], -1, 32767) : std::nullopt;
         auto end = args.size() == 3 ? parseInRange(args[2], -1, 32767) : std::nullopt;

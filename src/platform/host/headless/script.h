@@ -58,13 +58,19 @@ struct DialogSelectCommand { int id; int index; };
 struct DialogCheckCommand { int id; bool checked; };
 struct DialogSelectionCommand { int id; int start, end; };
 struct DialogDumpCommand {};
+// Files dropped on the middle of control `id`.
+struct DialogDropCommand {
+    int id;
+    std::vector<std::string> files;
+};
 
 using Command = std::variant<StartCommand, TaskCommand, WaitCommand, CursorCommand, DownCommand,
                              UpCommand, KeyCommand, ClickCommand, AnswerCommand, SysCommand,
                              CloseCommand, ProgramCommand, ChooseCommand, DismissCommand,
                              DropCommand, ScreenshotCommand, TypeCommand, ClipboardCommand,
                              DialogClickCommand, DialogTextCommand, DialogSelectCommand,
-                             DialogCheckCommand, DialogSelectionCommand, DialogDumpCommand>;
+                             DialogCheckCommand, DialogSelectionCommand, DialogDumpCommand,
+                             DialogDropCommand>;
 
 struct ScriptLine {
     int lineNumber;

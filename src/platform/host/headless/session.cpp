@@ -196,6 +196,8 @@ void Session::execute(const Command& command) {
                 dialogCheck(c.id, c.checked);
             } else if constexpr (std::is_same_v<T, DialogSelectionCommand>) {
                 dialogSelection(c.id, c.start, c.end);
+            } else if constexpr (std::is_same_v<T, DialogDropCommand>) {
+                dialogDrop(c.id, c.files);
             } else if constexpr (std::is_same_v<T, DialogDumpCommand>) {
                 host::JournalEntry entry("dialog-state");
                 if (dialogState(entry)) journal(entry);

@@ -208,9 +208,13 @@ void focusControl(OpenDialog& dialog, HWND control) {
 
 void focusMoved(HWND focus) {
     // The dialog's own control that holds the focus (a combo box for its field).
+    // The dialog remembers it, so that the focus comes back to it when the
+    // dialog is active again, however the focus left (a dialog of its own
+    // disabling it takes the focus away before it is told it is inactive).
     for (const Window* window = find(focus); window && isChild(*window); window = find(window->parent))
         if (OpenDialog* dialog = findOpen(window->parent)) {
             showDefaultFor(*dialog, window->handle);
+            dialog->savedFocus = window->handle;
             return;
         }
 }
