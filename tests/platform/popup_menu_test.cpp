@@ -8,6 +8,7 @@
 #include "platform/user/menus/menu_layout.h"
 #include "platform/user/menus/menu_tracking.h"
 #include "support/session.h"
+#include "platform/user/input/input.h"
 #include "test_program.h"
 
 using testing_support::select;
@@ -209,6 +210,34 @@ TEST(PopupMenu, TimerTicksGoOnWhileTheMenuIsOpen) {
     });
     EXPECT_EQ(opened.ticksWhileOpen, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(commands(), std::vector<WPARAM>{101});
+}
+
+// Keys typed faster than the menu closes (a display hands them over in one
+// batch): the letter chooses, and the Enter after it reaches the window.
+TEST(PopupMenu, KeysTypedAfterTheChoiceGoToTheWindow) {
+    TemporaryDirectory windows;
+    static bool typed = false;
+    typed = false;
+    test_program::run("start\nwait 300\n", windows.path(), [](HWND window) {
+        SetTimer(window, 1, 100, nullptr);
+        state().onMessage = [](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_TIMER && user::menus::isTracking() && !typed) {
+                typed = true;
+                for (INT key : {static_cast<INT>('O'), static_cast<INT>(VK_RETURN)}) {
+                    user::input::press(key);
+                    user::input::release(key);
+                }
+            }
+            if (message != WM_USER) return std::nullopt;
+            TrackPopupMenu(buildMenu(), 0, 50, 50, 0, hwnd, nullptr);
+            return 0;
+        };
+        PostMessage(window, WM_USER, 0, 0);
+    });
+    EXPECT_EQ(commands(), std::vector<WPARAM>{101});
+    std::vector<WPARAM> keys;
+    for (const auto& seen : seenOf(WM_KEYDOWN)) keys.push_back(seen.wParam);
+    EXPECT_EQ(keys, std::vector<WPARAM>{VK_RETURN});
 }
 
 TEST(PopupMenu, ASystemMenuAndItsSubMenusSendSystemCommands) {

@@ -7,6 +7,9 @@
 
 #include "support/xdnd_source.h"
 
+// After GoogleTest, whose names Xlib's macros would clash with.
+#include <X11/Xlib.h>
+
 namespace {
 
 using testing_support::DropOutcome;
@@ -15,6 +18,8 @@ using testing_support::Process;
 using testing_support::XdndSource;
 
 constexpr char kEditor[] = "Tivor Menu Editor";
+// Dialog units are 7/4 and 2 pixels; the menu bar is 19 pixels high.
+constexpr int kMenuBar = 19;
 constexpr char kOneRecord[] =
     "[icon]\nstayput=1\nx=100\ny=100\n"
     "[Process]\nMaxIndex=1\nNextID=1\n[Titles]\nTitle1=1,Clock\n[Actions]\nExecute1=xclock\n";
@@ -40,6 +45,21 @@ protected:
         return display().waitForWindow(kMenu) && display().waitUntilKeyboardHeld();
     }
 
+    // A click at a point of the editor given in dialog units, below its menu bar.
+    void clickAt(const testing_support::SeenWindow& editor, int unitsX, int unitsY) {
+        display().xdotool({"mousemove", std::to_string(editor.rect.left + unitsX * 7 / 4),
+                           std::to_string(editor.rect.top + kMenuBar + unitsY * 2), "click", "1"});
+    }
+
+    // Whether some program holds the display's CLIPBOARD.
+    bool clipboardHeld() {
+        ::Display* x = XOpenDisplay(display().name().c_str());
+        if (!x) return false;
+        bool held = XGetSelectionOwner(x, XInternAtom(x, "CLIPBOARD", False)) != None;
+        XCloseDisplay(x);
+        return held;
+    }
+
     // Whether tivor.ini comes to hold this line.
     bool fileHolds(const std::string& line) {
         return eventually([&] { return windows.read("tivor.ini").find(line) != std::string::npos; });
@@ -51,9 +71,9 @@ TEST_F(MenuEditorOnDisplay, AFileDroppedOnTheProgramFieldIsSaved) {
     auto tivor = startTivor(kOneRecord);
     auto editor = openEditor();
     ASSERT_TRUE(editor) << errorsOf(1);
-    // The Programs or Files field: 157,35 dialog units in, 122 by 12, below the menu bar.
+    // The middle of the Programs or Files field: 157,35 dialog units in, 122 by 12.
     int x = editor->rect.left + (157 + 60) * 7 / 4;
-    int y = editor->rect.top + 19 + (35 + 6) * 2;
+    int y = editor->rect.top + kMenuBar + (35 + 6) * 2;
     XdndSource source(display().name());
     ASSERT_TRUE(source.connected());
     EXPECT_EQ(source.drop(editor->id, x, y, "file://" + work.file("tool") + "\r\n"), DropOutcome::Taken);
@@ -67,12 +87,15 @@ TEST_F(MenuEditorOnDisplay, PasteTakesTheTextAnotherProgramCopied) {
     Process xclip({"xclip", "-selection", "clipboard", "-i", work.file("copied")},
                   {"DISPLAY=" + display().name()});
     ASSERT_EQ(xclip.waitForExit(), 0);
+    // xclip ends before the child that serves the text has taken the clipboard.
+    ASSERT_TRUE(eventually([&] { return clipboardHeld(); }));
     auto tivor = startTivor(kOneRecord);
     auto editor = openEditor();
     ASSERT_TRUE(editor) << errorsOf(1);
     // Tab from the list to the title, then to the program field, whose text is then selected.
     display().xdotool({"key", "Tab", "Tab"});
     ASSERT_TRUE(openEditMenu());
+    // Typed in one go: Enter may come while the menu is still closing.
     display().xdotool({"key", "p", "Return"});
     EXPECT_TRUE(fileHolds("Execute1=xterm -e top")) << windows.read("tivor.ini") << errorsOf(1);
 }
@@ -91,6 +114,29 @@ TEST_F(MenuEditorOnDisplay, CopyGivesOtherProgramsTheSelectedText) {
         paste.waitForExit();
         return work.read("pasted") == "Clock";
     })) << work.read("pasted") << errorsOf(1);
+}
+
+// A line made in the editor is in the desktop menu once the editor closes,
+// and starts its program.
+TEST_F(MenuEditorOnDisplay, ALineAddedIsInTheMenuAndStartsItsProgram) {
+    auto tivor = startTivor("[icon]\nstayput=1\nx=100\ny=100\n[menu]\nrightButton=1\n");
+    auto editor = openEditor();
+    ASSERT_TRUE(editor) << errorsOf(1);
+    clickAt(*editor, 1 + 46, 137 + 6);  // New Menu Item
+    clickAt(*editor, 157 + 60, 15 + 6);  // the title field
+    display().xdotool({"type", "Clock"});
+    clickAt(*editor, 157 + 60, 35 + 6);  // the program field
+    // Enter in a field presses the default button, Save Entry; Escape leaves.
+    display().xdotool({"type", "xclock -title Added"});
+    display().xdotool({"key", "Return", "Escape"});
+    ASSERT_TRUE(display().waitUntilGone(kEditor)) << errorsOf(1);
+    EXPECT_TRUE(fileHolds("=xclock -title Added")) << windows.read("tivor.ini");
+
+    auto icon = display().waitForWindow(kIcon);
+    ASSERT_TRUE(icon && openDesktopMenu(*icon)) << errorsOf(1);
+    display().xdotool({"key", "Down", "Return"});
+    EXPECT_TRUE(display().waitForWindow("Added")) << errorsOf(1);
+    display().xdotool({"search", "--name", "^Added$", "windowclose"});
 }
 
 }  // namespace

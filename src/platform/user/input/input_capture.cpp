@@ -107,8 +107,12 @@ bool runCaptured(Capture& capture) {
 
 bool capturing() { return running != nullptr; }
 
+// Once the capture has finished, keys typed ahead of the loop's end go where
+// they would have gone without it; the mouse stays with it, so that the
+// release of a click that closed a menu is not passed on.
 bool deliver(const Event& event) {
-    if (!running) return false;
+    bool isKey = event.kind == Event::Kind::KeyDown || event.kind == Event::Kind::KeyUp;
+    if (!running || (running->finished() && isKey)) return false;
     running->take(event);
     wakeIfFinished();
     return true;

@@ -1,6 +1,7 @@
 // Tivor's own dialogs on a real display: the Run dialog, opened from the
 // icon's system menu, starts the program typed into it; System Setup writes
-// what was typed into it.
+// what was typed into it; what Setup sets (the hot key, hiding the icon) holds
+// at once.
 #include "x11/on_display.h"
 
 namespace {
@@ -50,6 +51,37 @@ TEST_F(DialogsOnDisplay, SystemSetupWritesTheLinesTypedIntoIt) {
     EXPECT_TRUE(display().waitUntilGone("Tivor System Setup")) << errorsOf(1);
     EXPECT_TRUE(eventually([&] { return windows.read("win.ini").find("run=xclock") != std::string::npos; }))
         << windows.read("win.ini");
+}
+
+// Setup's controls in tab order: the menu's X and Y, the mouse buttons, the
+// hot-key list, its modifiers, the icon settings, the caption, the timer.
+TEST_F(DialogsOnDisplay, SetupsHotKeyCallsUpTheMenuAtOnce) {
+    auto tivor = startTivor("[icon]\nstayput=1\nx=100\ny=100\n[menu]\nTimerCycle=100\n"
+                            "[Process]\nMaxIndex=1\nNextID=1\n[Titles]\nTitle1=1,&Clock\n"
+                            "[Actions]\nExecute1=xclock\n");
+    // Options, then Setup, its first line.
+    auto dialog = openFromSystemMenu({"o", "Return"}, "Tivor Setup");
+    ASSERT_TRUE(dialog) << errorsOf(1);
+    // To the hot-key list, nine lines down to F9, and OK.
+    display().xdotool({"key", "Tab", "Tab", "Tab"});
+    for (int i = 0; i < 9; ++i) display().xdotool({"key", "Down"});
+    display().xdotool({"key", "Return"});
+    ASSERT_TRUE(display().waitUntilGone("Tivor Setup")) << errorsOf(1);
+    EXPECT_TRUE(eventually([&] { return windows.read("tivor.ini").find("Hotkey=120") != std::string::npos; }))
+        << windows.read("tivor.ini");
+    display().xdotool({"key", "F9"});
+    EXPECT_TRUE(display().waitForWindow(kMenu)) << errorsOf(1);
+}
+
+TEST_F(DialogsOnDisplay, SetupsHideIconHidesItAtOnce) {
+    auto tivor = startTivor("[icon]\nstayput=1\nx=100\ny=100\n");
+    auto dialog = openFromSystemMenu({"o", "Return"}, "Tivor Setup");
+    ASSERT_TRUE(dialog) << errorsOf(1);
+    // To Stay Put, along its group to Hide Icon, tick it, and OK.
+    display().xdotool({"key", "Tab", "Tab", "Tab", "Tab", "Tab", "Right", "Right", "space", "Return"});
+    EXPECT_TRUE(display().waitUntilGone("Tivor Setup")) << errorsOf(1);
+    EXPECT_TRUE(display().waitUntilGone(kIcon)) << errorsOf(1);
+    EXPECT_FALSE(tivor->waitForExit(0)) << "Tivor ended: " << errorsOf(1);
 }
 
 }  // namespace
