@@ -65,7 +65,7 @@ void TivorObjectClass::updateMenuListBox(UINT hDlg, INT MenuPos) {
         auto width = static_cast<UINT>(LOWORD(GetTextExtent(dc, line, lstrlen(line))) +
                                        metrics.tmAveCharWidth);
         if (width > wLongest) wLongest = width;
-        SendDlgItemMessage(hDlg, kMenuList, LB_ADDSTRING, 0, FarPointer(line));
+        SendMessage(list, LB_ADDSTRING, 0, FarPointer(line));
     }
     ReleaseDC(list, dc);
 

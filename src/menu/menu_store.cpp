@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/tvrclass.h"
@@ -47,12 +48,23 @@ void writeTitle(INT index, INT id, LPCSTR title) {
     WritePrivateProfileString("Titles", key, value, "tivor.ini");
 }
 
-// Whether each id from 1 up is used by one of the lines.
-std::vector<bool> idsInUse(INT lineCount) {
-    std::vector<bool> used(SHRT_MAX + 1, false);
+// The "Title" values of the lines 1 to lineCount, as stored.
+std::vector<std::string> titleValues(INT lineCount) {
+    std::vector<std::string> values;
     for (int i = 1; i <= lineCount; ++i) {
         char value[256];
         readTitleValue(static_cast<INT>(i), value);
+        values.emplace_back(value);
+    }
+    return values;
+}
+
+// Whether each id from 1 up is used by one of the lines.
+std::vector<bool> idsInUse(const std::vector<std::string>& titles) {
+    std::vector<bool> used(SHRT_MAX + 1, false);
+    for (const std::string& title : titles) {
+        char value[256];
+        lstrcpy(value, title.c_str());
         char* idPiece = std::strtok(value, ",");
         INT id = idPiece ? scanId(idPiece) : 0;
         if (id > 0) used[static_cast<size_t>(id)] = true;
@@ -60,14 +72,8 @@ std::vector<bool> idsInUse(INT lineCount) {
     return used;
 }
 
-// The id after the last one handed out that no line uses: a hand-edited
-// "NextID" may lag behind the ids in use, and a new line must never share its
-// program with another.  Ids go on past 999 (nothing here keeps them in three
-// characters); only when the 16-bit number itself runs out is the lowest id no
-// line uses handed out again, with its show state reset so that the new line
-// inherits nothing.
-INT nextFreeId(INT lastId, INT lineCount) {
-    std::vector<bool> used = idsInUse(lineCount);
+INT nextFreeId(INT lastId, const std::vector<std::string>& titles) {
+    std::vector<bool> used = idsInUse(titles);
     for (int id = lastId < 1 ? 1 : lastId + 1; id <= SHRT_MAX; ++id)
         if (!used[static_cast<size_t>(id)]) return static_cast<INT>(id);
     for (int id = 1; id < SHRT_MAX; ++id) {
@@ -108,15 +114,21 @@ void TivorObjectClass::writeMenuItem(INT pos, INT xref) {
 INT TivorObjectClass::shiftTitlesDown(INT ShiftPos) {
     maxIndex = static_cast<INT>(GetPrivateProfileInt("Process", "MaxIndex", 0, "tivor.ini"));
     nextID = static_cast<INT>(GetPrivateProfileInt("Process", "NextID", maxIndex, "tivor.ini"));
-    INT lineCount = maxIndex;
+    // Every line's title is read once, for the ids in use and for the shift.
+    std::vector<std::string> titles = titleValues(maxIndex);
     maxIndex = static_cast<INT>(maxIndex + 1);
     INT lastHandedOut = nextID;
-    INT newId = nextFreeId(lastHandedOut, lineCount);
+    INT newId = nextFreeId(lastHandedOut, titles);
     // "NextID" only ever rises: an id handed out again leaves it where it ran out.
     nextID = newId > lastHandedOut ? newId : lastHandedOut;
 
     for (INT i = maxIndex; i > ShiftPos; --i) {
-        readTitleValue(static_cast<INT>(i - 1), szTitle);
+        size_t above = static_cast<size_t>(i - 2);
+        // A line above the last stored one (ShiftPos 0 or less) reads as empty, as the file has it.
+        if (above < titles.size())
+            lstrcpy(szTitle, titles[above].c_str());
+        else
+            readTitleValue(static_cast<INT>(i - 1), szTitle);
         INT id = splitTitle(szTitle);
         writeTitle(i, id, szTitle);
     }

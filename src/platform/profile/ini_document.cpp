@@ -14,6 +14,25 @@ std::string_view firstLineOf(std::string_view text) {
     return text.substr(0, std::min(text.size(), text.find_first_of("\r\n")));
 }
 
+// A name as the index keeps it: lower case, so that names match without regard to case.
+void appendFolded(std::string& to, std::string_view name) {
+    for (char c : name) to += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string sectionKey(std::string_view section) {
+    std::string folded;
+    appendFolded(folded, section);
+    return folded;
+}
+
+// A line break never belongs to a stored name, so it cannot join two into one.
+std::string entryKey(std::string_view section, std::string_view key) {
+    std::string folded = sectionKey(section);
+    folded += '\n';
+    appendFolded(folded, key);
+    return folded;
+}
+
 }  // namespace
 
 IniDocument IniDocument::parse(std::string_view text) {
@@ -153,11 +172,25 @@ EditResult IniDocument::removeSection(std::string_view section) {
     return result;
 }
 
+void IniDocument::buildIndex() const {
+    index_.clear();
+    for (std::size_t h = 0; h < headers_.size(); ++h) {
+        std::size_t header = headers_[h];
+        // Only the first section of a name counts, and in it the first of a key.
+        if (!index_.emplace(sectionKey(lines_[header].name()), header).second) continue;
+        std::size_t end = h + 1 < headers_.size() ? headers_[h + 1] : lines_.size();
+        for (std::size_t i = header + 1; i < end; ++i)
+            if (lines_[i].kind() == LineKind::Entry)
+                index_.emplace(entryKey(lines_[header].name(), lines_[i].name()), i);
+    }
+    indexed_ = true;
+}
+
 std::optional<std::size_t> IniDocument::findSection(std::string_view name) const {
-    name = trimBlanks(name);
-    for (std::size_t header : headers_)
-        if (sameName(lines_[header].name(), name)) return header;
-    return std::nullopt;
+    if (!indexed_) buildIndex();
+    auto found = index_.find(sectionKey(trimBlanks(name)));
+    if (found == index_.end()) return std::nullopt;
+    return found->second;
 }
 
 std::size_t IniDocument::sectionEnd(std::size_t header) const {
@@ -165,12 +198,12 @@ std::size_t IniDocument::sectionEnd(std::size_t header) const {
     return next == headers_.end() ? lines_.size() : *next;
 }
 
+// `header` is the line findSection gave: the first section of its name.
 std::optional<std::size_t> IniDocument::findEntry(std::size_t header, std::string_view key) const {
-    key = trimBlanks(key);
-    std::size_t end = sectionEnd(header);
-    for (std::size_t i = header + 1; i < end; ++i)
-        if (lines_[i].kind() == LineKind::Entry && sameName(lines_[i].name(), key)) return i;
-    return std::nullopt;
+    if (!indexed_) buildIndex();
+    auto found = index_.find(entryKey(lines_[header].name(), trimBlanks(key)));
+    if (found == index_.end()) return std::nullopt;
+    return found->second;
 }
 
 std::size_t IniDocument::lastEntryOrHeader(std::size_t header) const {
@@ -189,6 +222,7 @@ void IniDocument::insertLine(std::size_t at, std::string text) {
         bool endsInCr = !previous.text().empty() && previous.text().back() == '\r';
         previous.setEnd(endsInCr ? LineEnd::CrLf : newline_);
     }
+    indexed_ = false;
     auto inserted = lines_.emplace(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                                    std::move(text), newline_);
     auto firstAfter = std::lower_bound(headers_.begin(), headers_.end(), at);
@@ -198,6 +232,7 @@ void IniDocument::insertLine(std::size_t at, std::string text) {
 
 void IniDocument::eraseLines(std::size_t from, std::size_t to) {
     if (from >= to) return;
+    indexed_ = false;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(from),
                  lines_.begin() + static_cast<std::ptrdiff_t>(to));
     auto first = std::lower_bound(headers_.begin(), headers_.end(), from);

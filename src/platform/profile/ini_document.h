@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/profile/ini_line.h"
@@ -51,10 +52,18 @@ private:
     void eraseLines(std::size_t from, std::size_t to);
     void appendLine(std::string text);
 
+    void buildIndex() const;
+
     std::vector<IniLine> lines_;
     // Line indices of the section headers, in order.
     std::vector<std::size_t> headers_;
     LineEnd newline_ = LineEnd::Lf;
+    // Where each section's header and each key's entry are, by their names
+    // folded to lower case ("section" and "section\nkey"), the first of
+    // duplicates only.  Built when first needed after lines were added or
+    // taken away, so that a big file is not searched line by line for every key.
+    mutable std::unordered_map<std::string, std::size_t> index_;
+    mutable bool indexed_ = false;
 };
 
 }  // namespace profile
