@@ -7,7 +7,8 @@
 
 #include "support/session.h"
 
-using testing_support::dialogControl;
+using testing_support::dialogChecked;
+using testing_support::dialogSelection;
 using testing_support::dialogLines;
 using testing_support::dialogText;
 using testing_support::indexOf;
@@ -46,18 +47,13 @@ SessionResult edit(TemporaryDirectory& windows, const std::string& ini, const st
     return runSession("start\nsys 27\n" + script, windows.path());
 }
 
+// The editor's Edit menu opened with Alt+E, and the item chosen.
+std::string editMenu(const std::string& item) {
+    return "down MENU\nkey E\nup MENU\nchoose " + item + "\n";
+}
+
 std::vector<JournalEvent> dumps(const SessionResult& result) {
     return select(result.journal, {{"ev", "dialog-state"}});
-}
-
-int64_t selectionOf(const JournalEvent& state, int id) {
-    const auto* control = dialogControl(state, id);
-    return control && control->member("selection") ? control->member("selection")->number() : -2;
-}
-
-int64_t checkedOf(const JournalEvent& state, int id) {
-    const auto* control = dialogControl(state, id);
-    return control && control->member("checked") ? control->member("checked")->number() : -1;
 }
 
 std::string valueOf(const TemporaryDirectory& windows, const std::string& key) {
@@ -82,10 +78,10 @@ TEST(MenuEditor, OnAnEmptyMenuShowsNothingAndNewMenuItemMakesTheFirstRecord) {
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0].text("name"), "MenuEditor");
     EXPECT_TRUE(dialogLines(states[0], 69).empty());
-    EXPECT_EQ(selectionOf(states[0], 69), -1);
+    EXPECT_EQ(dialogSelection(states[0], 69), -1);
     EXPECT_TRUE(dialogLines(states[0], 57).empty());
     EXPECT_EQ(dialogLines(states[1], 69), std::vector<std::string>{"New Item"});
-    EXPECT_EQ(selectionOf(states[1], 69), 0);
+    EXPECT_EQ(dialogSelection(states[1], 69), 0);
     EXPECT_TRUE(dialogLines(states[1], 57).empty()) << "filled only when the editor opens on a menu";
     EXPECT_EQ(valueOf(windows, "Title1"), "1,New Item");
     EXPECT_EQ(valueOf(windows, "MaxIndex"), "1");
@@ -99,7 +95,7 @@ TEST(MenuEditor, ListsTheRecordsIndentedBySubMenuDepth) {
     EXPECT_EQ(dialogLines(states[0], 69),
               (std::vector<std::string>{"Tools", "    Editor", "    More", "        About",
                                         "    End of More", "End of Tools"}));
-    EXPECT_EQ(selectionOf(states[0], 69), 0);
+    EXPECT_EQ(dialogSelection(states[0], 69), 0);
     EXPECT_EQ(dialogLines(states[0], 57).size(), 24u);
     EXPECT_EQ(dialogLines(states[0], 57).back(), "} End SubMenu");
     // The first record in the fields.
@@ -153,7 +149,7 @@ TEST(MenuEditor, NewSubMenuOpensAndClosesItAfterTheSelectedLine) {
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(dialogLines(states[0], 69),
               (std::vector<std::string>{"A", "B", "C", "Games", "End of Games", "D", "E"}));
-    EXPECT_EQ(selectionOf(states[0], 69), 3);
+    EXPECT_EQ(dialogSelection(states[0], 69), 3);
     EXPECT_EQ(valueOf(windows, "Title4"), "6,Games");
     EXPECT_EQ(valueOf(windows, "Execute6"), "{");
     EXPECT_EQ(valueOf(windows, "Title5"), "7,End of Games");
@@ -169,14 +165,14 @@ TEST(MenuEditor, DuplicateOfAMaximizedRecordReadsBackNormal) {
                        "dlg-select 69 1\ndlg-dump\ndlg-click 37\ndlg-dump\ndlg-select 69 2\ndlg-dump\n");
     auto states = dumps(result);
     ASSERT_EQ(states.size(), 3u);
-    EXPECT_EQ(checkedOf(states[0], 72), 1);
+    EXPECT_EQ(dialogChecked(states[0], 72), 1);
     EXPECT_EQ(dialogLines(states[1], 69), (std::vector<std::string>{"A", "Big", "Big", "C"}));
-    EXPECT_EQ(selectionOf(states[1], 69), 2);
+    EXPECT_EQ(dialogSelection(states[1], 69), 2);
     EXPECT_EQ(valueOf(windows, "Title3"), "4,Big");
     EXPECT_EQ(valueOf(windows, "Execute4"), "big.exe");
     EXPECT_EQ(valueOf(windows, "Show4"), "(none)");
-    EXPECT_EQ(checkedOf(states[2], 71), 1);
-    EXPECT_EQ(checkedOf(states[2], 72), 0);
+    EXPECT_EQ(dialogChecked(states[2], 71), 1);
+    EXPECT_EQ(dialogChecked(states[2], 72), 0);
 }
 
 namespace {
@@ -228,7 +224,7 @@ TEST(MenuEditor, AShowStateWithoutAButtonKeepsTheButtonsOfTheRecordBefore) {
                        "dlg-select 69 1\ndlg-dump\ndlg-click 28\n");
     auto states = dumps(result);
     ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(checkedOf(states[0], 72), 1);
+    EXPECT_EQ(dialogChecked(states[0], 72), 1);
     EXPECT_EQ(valueOf(windows, "Show2"), "3");
 }
 
@@ -240,7 +236,7 @@ TEST(MenuEditor, DeleteRemovesTheSelectedLineAndNothingWithoutOne) {
     auto states = dumps(result);
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(dialogLines(states[0], 69), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(selectionOf(states[0], 69), -1) << "the last line went";
+    EXPECT_EQ(dialogSelection(states[0], 69), -1) << "the last line went";
     EXPECT_EQ(dialogLines(states[1], 69), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(valueOf(windows, "Title1"), "1,A");
     EXPECT_EQ(valueOf(windows, "MaxIndex"), "2");
@@ -303,9 +299,8 @@ TEST(MenuEditor, FilesDroppedOnTheProgramAndWorkDirectoryFields) {
 TEST(MenuEditor, CutCopyAndPasteWorkOnTheFieldLastUsed) {
     TemporaryDirectory windows;
     auto result = edit(windows, menuIni({{"Pad", "notepad"}}),
-                       "dlg-sel 55 0 4\ndown MENU\nkey E\nup MENU\nchoose Cut\n"
-                       "dlg-sel 57 0 -1\ndown MENU\nkey E\nup MENU\nchoose Paste\n"
-                       "dlg-sel 54 1 3\ndown MENU\nkey E\nup MENU\nchoose Copy\ndlg-dump\n");
+                       "dlg-sel 55 0 4\n" + editMenu("Cut") + "dlg-sel 57 0 -1\n" +
+                           editMenu("Paste") + "dlg-sel 54 1 3\n" + editMenu("Copy") + "dlg-dump\n");
     auto states = dumps(result);
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(dialogText(states[0], 55), "pad");
@@ -320,7 +315,7 @@ TEST(MenuEditor, CutCopyAndPasteWorkOnTheFieldLastUsed) {
 TEST(MenuEditor, CutInTheFunctionFieldTakesItsSelection) {
     TemporaryDirectory windows;
     auto result = edit(windows, menuIni({{"Help", "@Help app.hlp"}}),
-                       "dlg-sel 57 1 5\ndown MENU\nkey E\nup MENU\nchoose Cut\ndlg-dump\n");
+                       "dlg-sel 57 1 5\n" + editMenu("Cut") + "dlg-dump\n");
     auto states = dumps(result);
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(dialogText(states[0], 57), "@");
@@ -332,8 +327,8 @@ TEST(MenuEditor, CutInTheFunctionFieldTakesItsSelection) {
 // Before any entry field has been used, the clipboard commands do nothing.
 TEST(MenuEditor, ClipboardCommandsNeedAFieldUsedFirst) {
     TemporaryDirectory windows;
-    auto result = edit(windows, "", "clipboard hello\ndown MENU\nkey E\nup MENU\nchoose Paste\n"
-                                    "down MENU\nkey E\nup MENU\nchoose Copy\ndlg-dump\n");
+    auto result = edit(windows, "", "clipboard hello\n" + editMenu("Paste") + editMenu("Copy") +
+                                        "dlg-dump\n");
     auto states = dumps(result);
     ASSERT_EQ(states.size(), 1u);
     for (int id : {54, 55, 56, 57}) EXPECT_EQ(dialogText(states[0], id), "") << id;

@@ -77,7 +77,7 @@ TEST(RunDialog, OpensWithRunNormalCheckedAndAnEmptyField) {
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(testing_support::dialogText(states[0], 61), "");
     for (int id : {70, 71, 72, 73})
-        EXPECT_EQ(testing_support::dialogControl(states[0], id)->member("checked")->number(),
+        EXPECT_EQ(testing_support::dialogChecked(states[0], id),
                   id == 71 ? 1 : 0)
             << id;
 }

@@ -8,7 +8,8 @@
 
 #include "support/session.h"
 
-using testing_support::dialogControl;
+using testing_support::dialogChecked;
+using testing_support::dialogSelection;
 using testing_support::dialogLines;
 using testing_support::dialogText;
 using testing_support::indexOf;
@@ -19,16 +20,6 @@ using testing_support::select;
 using testing_support::TemporaryDirectory;
 
 namespace {
-
-int64_t checkedOf(const JournalEvent& state, int id) {
-    const auto* control = dialogControl(state, id);
-    return control && control->member("checked") ? control->member("checked")->number() : -1;
-}
-
-int64_t selectionOf(const JournalEvent& state, int id) {
-    const auto* control = dialogControl(state, id);
-    return control && control->member("selection") ? control->member("selection")->number() : -2;
-}
 
 // The profile writes made after the dialog opened, as "section/key=value".
 std::vector<std::string> writesAfterOpening(const Journal& journal) {
@@ -56,11 +47,11 @@ TEST(Setup, OnAnEmptyFileShowsTheDefaultsAndOkWritesAllEighteenKeys) {
     EXPECT_EQ(dialogText(states[0], 60), "650");
     EXPECT_EQ(dialogText(states[0], 65), "Tivor Desktop Menu");
     for (int id : {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53})
-        EXPECT_EQ(checkedOf(states[0], id), id == 50 ? 1 : 0) << id;
+        EXPECT_EQ(dialogChecked(states[0], id), id == 50 ? 1 : 0) << id;
     EXPECT_EQ(dialogLines(states[0], 68),
               (std::vector<std::string>{"(NONE)", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
                                         "F9", "F10", "F11", "F12"}));
-    EXPECT_EQ(selectionOf(states[0], 68), 0);
+    EXPECT_EQ(dialogSelection(states[0], 68), 0);
 
     // The icon is minimized in the first place of the row along the screen's bottom.
     EXPECT_EQ(writesAfterOpening(result.journal),
@@ -109,7 +100,7 @@ TEST_P(SetupHotKey, IsShownAsAFunctionKeyAndStoredAsItsCode) {
                              windows.path());
     auto states = select(result.journal, {{"ev", "dialog-state"}});
     ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(selectionOf(states[0], 68), c.selected);
+    EXPECT_EQ(dialogSelection(states[0], 68), c.selected);
     auto writes = writesAfterOpening(result.journal);
     EXPECT_NE(std::find(writes.begin(), writes.end(), std::string("menu/Hotkey=") + c.written),
               writes.end());

@@ -8,7 +8,6 @@
 #include "groups/group_file_builder.h"
 #include "support/session.h"
 
-using testing_support::dialogControl;
 using testing_support::dialogLines;
 using testing_support::GroupFileBuilder;
 using testing_support::runSession;
@@ -49,7 +48,7 @@ TEST(GroupDialog, ListsEverySlotAndRunsTheItemOfThePickedLine) {
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0].text("name"), "Group");
     EXPECT_EQ(dialogLines(states[0], 66), (std::vector<std::string>{"Clock", "", "Notepad"}));
-    EXPECT_EQ(dialogControl(states[0], 66)->member("selection")->number(), 0);
+    EXPECT_EQ(testing_support::dialogSelection(states[0], 66), 0);
     EXPECT_EQ(testing_support::dialogText(states[0], 67), "Accessories");
 
     auto shell = select(result.journal, {{"ev", "shell"}});

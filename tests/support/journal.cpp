@@ -270,6 +270,24 @@ std::string dialogText(const JournalEvent& state, int64_t id) {
     return text ? text->text() : std::string();
 }
 
+namespace {
+
+int64_t memberNumber(const JournalEvent& state, int64_t id, const char* name, int64_t missing) {
+    const JsonValue* control = dialogControl(state, id);
+    const JsonValue* member = control ? control->member(name) : nullptr;
+    return member ? member->number() : missing;
+}
+
+}  // namespace
+
+int64_t dialogChecked(const JournalEvent& state, int64_t id) {
+    return memberNumber(state, id, "checked", -1);
+}
+
+int64_t dialogSelection(const JournalEvent& state, int64_t id) {
+    return memberNumber(state, id, "selection", -2);
+}
+
 std::vector<std::string> dialogLines(const JournalEvent& state, int64_t id) {
     std::vector<std::string> lines;
     if (const JsonValue* control = dialogControl(state, id))

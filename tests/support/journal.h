@@ -46,6 +46,10 @@ using Journal = std::vector<JournalEvent>;
 const JsonValue* dialogControl(const JournalEvent& state, int64_t id);
 // The text of that control in it ("" when it has none).
 std::string dialogText(const JournalEvent& state, int64_t id);
+// A check box's or radio button's mark in it (-1 when it has none), and a
+// list or combo box's selected line (-1 none; -2 when it is no list).
+int64_t dialogChecked(const JournalEvent& state, int64_t id);
+int64_t dialogSelection(const JournalEvent& state, int64_t id);
 // The texts of a list or combo box's lines in it.
 std::vector<std::string> dialogLines(const JournalEvent& state, int64_t id);
 
