@@ -29,6 +29,19 @@ void drawArrow(Painter& painter, const Rect& item, Colour colour) {
     }
 }
 
+// A solid triangle in the middle of a scroll strip, pointing up (-1) or down
+// (1); grey when the menu cannot scroll that way any more.
+void drawScrollArrow(Painter& painter, const Rect& strip, int direction, bool canScroll) {
+    Colour colour = canScroll ? kBlack : systemColour(COLOR_GRAYTEXT);
+    int half = kArrowHeight / 2;
+    int centre = strip.left + strip.width() / 2;
+    int top = strip.top + (strip.height() - (half + 1)) / 2;
+    for (int row = 0; row <= half; ++row) {
+        int width = direction < 0 ? row : half - row;
+        painter.fillRect({centre - width, top + row, centre + width + 1, top + row + 1}, colour);
+    }
+}
+
 void drawSeparator(Painter& painter, const Rect& item) {
     int y = item.top + item.height() / 2;
     painter.fillRect({item.left, y, item.right, y + 1}, kBlack);
@@ -59,24 +72,27 @@ void drawItem(Painter& painter, const Item& item, const Rect& box, bool highligh
 
 void drawMenu(Painter& painter, const user::menus::OpenMenu& open) {
     const user::menus::Menu* menu = user::menus::find(open.menu);
-    if (!menu) return;
+    if (!menu || !open.layout) return;
     Rect pane = open.box;
     painter.fillRect(pane, systemColour(COLOR_MENU));
     painter.frameRect(pane, kBlack);
-    Painter inside = painter.within({pane.left + user::menus::kMenuFrame,
-                                     pane.top + user::menus::kMenuFrame,
-                                     pane.right - user::menus::kMenuFrame,
-                                     pane.bottom - user::menus::kMenuFrame});
-    size_t count = std::min(menu->items.size(), open.layout.items.size());
+    Painter inside = painter.within(open.viewport());
+    // Every item is looked at, but only those in view are drawn: a long menu
+    // costs what the screen shows.
+    size_t count = std::min(menu->items.size(), open.layout->items.size());
     for (size_t i = 0; i < count; ++i) {
         const Item& item = menu->items[i];
-        Rect box = open.layout.items[i].movedBy(open.box.left, open.box.top);
+        Rect box = open.itemOnScreen(i);
         // The bar of a column break stands in the gap before the new column, full height.
         if (i > 0 && (item.flags & MF_MENUBARBREAK)) {
             int x = box.left - user::menus::kColumnBar;
             inside.fillRect({x, pane.top, x + 1, pane.bottom}, kBlack);
         }
-        drawItem(inside, item, box, static_cast<int>(i) == open.highlighted);
+        if (open.shows(i)) drawItem(inside, item, box, static_cast<int>(i) == open.highlighted);
+    }
+    if (open.scrolls()) {
+        drawScrollArrow(painter, open.upArrow(), -1, open.scroll > 0);
+        drawScrollArrow(painter, open.downArrow(), 1, open.scroll < open.maxScroll());
     }
 }
 

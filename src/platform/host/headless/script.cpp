@@ -214,6 +214,15 @@ Result parseCommand(std::string_view line) {
     }
     if (verb == "down" || verb == "up" || verb == "key") return parseKeyCommand(verb, args);
     if (verb == "click" || verb == "dblclick") return parseClick(verb, args);
+    if (verb == "wheel") {
+        constexpr auto kUsage = "wheel takes UP or DOWN and how many notches";
+        if (args.empty() || args.size() > 2) return std::string(kUsage);
+        std::string way = upper(args[0]);
+        if (way != "UP" && way != "DOWN") return std::string(kUsage);
+        auto notches = args.size() == 2 ? parseInRange(args[1], 1, 10'000) : std::optional<int>(1);
+        if (!notches) return std::string("bad number of notches");
+        return WheelCommand{way == "UP" ? *notches : -*notches};
+    }
     if (verb == "answer") {
         if (args.size() != 1) return std::string("answer takes OK, CANCEL, YES or NO");
         std::string name = upper(args[0]);

@@ -28,6 +28,8 @@ struct ClickCommand {
     std::optional<int> x, y;
     bool doubleClick;
 };
+// The mouse wheel turned, away from the person (up) when positive.
+struct WheelCommand { int notches; };
 struct AnswerCommand { int answer; };  // IDOK, IDCANCEL, IDYES, IDNO ...
 struct SysCommand { int id; };
 struct CloseCommand {};
@@ -65,7 +67,7 @@ struct DialogDropCommand {
 };
 
 using Command = std::variant<StartCommand, TaskCommand, WaitCommand, CursorCommand, DownCommand,
-                             UpCommand, KeyCommand, ClickCommand, AnswerCommand, SysCommand,
+                             UpCommand, KeyCommand, ClickCommand, WheelCommand, AnswerCommand, SysCommand,
                              CloseCommand, ProgramCommand, ChooseCommand, DismissCommand,
                              DropCommand, ScreenshotCommand, TypeCommand, ClipboardCommand,
                              DialogClickCommand, DialogTextCommand, DialogSelectCommand,

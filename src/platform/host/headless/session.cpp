@@ -169,6 +169,8 @@ void Session::execute(const Command& command) {
                 user::input::release(static_cast<INT>(c.key));
             } else if constexpr (std::is_same_v<T, ClickCommand>) {
                 click(c);
+            } else if constexpr (std::is_same_v<T, WheelCommand>) {
+                user::input::turnWheel(static_cast<INT>(c.notches));
             } else if constexpr (std::is_same_v<T, AnswerCommand>) {
                 answers_.push_back(c.answer);
             } else if constexpr (std::is_same_v<T, SysCommand>) {

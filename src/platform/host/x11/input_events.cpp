@@ -37,8 +37,15 @@ void InputEvents::key(XKeyEvent& event, bool pressed) {
 void InputEvents::button(const XButtonEvent& event, bool pressed) {
     flush();
     lastTime_ = event.time;
+    // The wheel comes as buttons 4 (away from the person) and 5, each notch a
+    // press and a release.
+    if (event.button == Button4 || event.button == Button5) {
+        moveTo(event.x_root, event.y_root);
+        if (pressed) user::input::turnWheel(event.button == Button4 ? 1 : -1);
+        return;
+    }
     INT virtualKey = virtualKeyForButton(event.button);
-    if (!virtualKey) return;  // the wheel and extra buttons mean nothing to the platform
+    if (!virtualKey) return;  // extra buttons mean nothing to the platform
     moveTo(event.x_root, event.y_root);
     if (pressed)
         user::input::press(virtualKey);

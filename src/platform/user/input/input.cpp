@@ -230,6 +230,10 @@ void release(INT virtualKey) {
         sendKey(virtualKey, false);
 }
 
+void turnWheel(INT notches) {
+    if (notches) captured(Event::Kind::Wheel, notches);
+}
+
 void typeCharacter(char character) {
     HWND target = keyboardTarget();
     if (!target) return;

@@ -21,6 +21,10 @@ void moveCursor(POINT position);
 void press(INT virtualKey);    // a key or a mouse button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON)
 void release(INT virtualKey);
 
+// The mouse wheel turned that many notches, away from the person positive.  Only
+// an open menu listens to it: no window of this era knew of a wheel.
+void turnWheel(INT notches);
+
 POINT cursor();
 bool isDown(INT virtualKey);
 

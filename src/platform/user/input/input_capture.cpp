@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "platform/host/host.h"
 #include "platform/kernel/tasks.h"
+#include "platform/user/input/input.h"
 
 namespace user::input {
 
@@ -106,6 +108,18 @@ bool runCaptured(Capture& capture) {
 }
 
 bool capturing() { return running != nullptr; }
+
+std::optional<uint32_t> captureWakeAt() {
+    if (!running || running->finished()) return std::nullopt;
+    return running->wakeAt();
+}
+
+void wakeCaptureWhenDue() {
+    auto at = captureWakeAt();
+    if (!at || host::clockEarlier(millisecondsNow(), *at)) return;
+    running->wake();
+    wakeIfFinished();
+}
 
 // Once the capture has finished, keys typed ahead of the loop's end go where
 // they would have gone without it; the mouse stays with it, so that the

@@ -4,14 +4,19 @@
 // themselves.  Only one capture runs at a time.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/win16.h"
 
 namespace user::input {
 
 struct Event {
-    enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move };
+    enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Wheel };
     Kind kind;
-    INT key = 0;  // the key, or the mouse button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON)
+    // The key, or the mouse button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON); for the
+    // wheel, the notches it turned, away from the person positive.
+    INT key = 0;
     POINT at{};   // the cursor on the screen
 };
 
@@ -20,6 +25,10 @@ public:
     virtual ~Capture() = default;
     virtual void take(const Event& event) = 0;
     virtual bool finished() const = 0;
+    // When the capture wants to act with no input coming (a menu scrolling while
+    // the pointer rests on its arrow), and the acting: the loop wakes it then.
+    virtual std::optional<uint32_t> wakeAt() const { return std::nullopt; }
+    virtual void wake() {}
 };
 
 // A modal loop: gives `capture` every input, starting with what is already
@@ -31,6 +40,11 @@ public:
 bool runCaptured(Capture& capture);
 
 bool capturing();
+
+// When the running capture wants waking, for the wait for input; and the waking,
+// once that time has come.
+std::optional<uint32_t> captureWakeAt();
+void wakeCaptureWhenDue();
 
 // For the input routing: hands the event to the capture that runs; false when none does.
 bool deliver(const Event& event);

@@ -79,4 +79,9 @@ Layout layOut(const Menu& menu) {
     return layout;
 }
 
+std::shared_ptr<const Layout> layoutOf(const Menu& menu) {
+    if (!menu.laidOut) menu.laidOut = std::make_shared<const Layout>(layOut(menu));
+    return menu.laidOut;
+}
+
 }  // namespace user::menus

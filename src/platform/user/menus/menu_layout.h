@@ -3,6 +3,7 @@
 // reach past what 16-bit coordinates hold before it is kept on the screen.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -40,5 +41,8 @@ int itemHeight();
 // starts a new one.  Within a column, text after a tab lines up in a column of
 // its own at the right.
 Layout layOut(const Menu& menu);
+// The same, measured once and kept until the menu's items change: opening a
+// long menu again costs only what is drawn.
+std::shared_ptr<const Layout> layoutOf(const Menu& menu);
 
 }  // namespace user::menus

@@ -28,6 +28,14 @@ Box keptOnScreen(Box box) {
 
 char folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
+// Resting on a scroll arrow scrolls a line at once and then one every interval,
+// speeding up after a while so that a long menu's end is seconds away.
+constexpr uint32_t kScrollInterval = 40;
+constexpr uint32_t kScrollFasterAfter = 500;
+constexpr int kFasterLines = 4;
+// A notch of the wheel scrolls this many lines.
+constexpr int kWheelLines = 3;
+
 }  // namespace
 
 MenuTracker::MenuTracker(HMENU menu, UINT flags, POINT at, HWND owner, const RECT* keepOpen)
@@ -38,13 +46,13 @@ MenuTracker::MenuTracker(HMENU menu, UINT flags, POINT at, HWND owner, const REC
         finished_ = true;
         return;
     }
-    Layout layout = layOut(*record);
+    auto layout = layoutOf(*record);
     int x = at.x;
     if (flags & TPM_RIGHTALIGN)
-        x -= layout.width;
+        x -= layout->width;
     else if (flags & TPM_CENTERALIGN)
-        x -= layout.width / 2;
-    Box box = keptOnScreen({x, at.y, x + layout.width, at.y + layout.height});
+        x -= layout->width / 2;
+    Box box = keptOnScreen(shownBox(*layout, x, at.y, screen().height));
     openedAt_ = {static_cast<INT>(box.left), static_cast<INT>(box.top)};
     levels_.push_back({menu, box, std::move(layout)});
 }
@@ -72,6 +80,9 @@ void MenuTracker::take(const input::Event& event) {
         case input::Event::Kind::ButtonUp:
             buttonUp(event.key, event.at);
             break;
+        case input::Event::Kind::Wheel:
+            wheelTurned(event.key, event.at);
+            break;
         case input::Event::Kind::KeyUp:
             break;
     }
@@ -84,7 +95,7 @@ bool MenuTracker::chooseByText(std::string_view label) {
     for (size_t i = 0; i < menu->items.size(); ++i) {
         const Item& item = menu->items[i];
         if (item.isSeparator() || !item.isEnabled() || !labelMatches(item.text, label)) continue;
-        levels_[level].highlighted = static_cast<int>(i);
+        highlightShown(level, static_cast<int>(i));
         activate(level, static_cast<int>(i), false);
         return true;
     }
@@ -117,9 +128,9 @@ bool MenuTracker::refresh() {
             break;
         }
         Level& open = levels_[level];
-        open.layout = layOut(*menu);
-        open.box.right = open.box.left + open.layout.width;
-        open.box.bottom = open.box.top + open.layout.height;
+        open.layout = layoutOf(*menu);
+        open.box = shownBox(*open.layout, open.box.left, open.box.top, screen().height);
+        open.scrollBy(0);
         if (open.highlighted >= static_cast<int>(menu->items.size())) open.highlighted = -1;
     }
     return !finished();
@@ -130,10 +141,12 @@ std::optional<MenuTracker::Hit> MenuTracker::hitTest(POINT at) const {
     for (size_t level = levels_.size(); level-- > 0;) {
         const Level& open = levels_[level];
         if (!open.box.contains(at.x, at.y)) continue;
-        for (size_t i = 0; i < open.layout.items.size(); ++i)
-            if (open.layout.items[i].movedBy(open.box.left, open.box.top).contains(at.x, at.y))
-                return Hit{level, static_cast<int>(i)};
-        return Hit{level, -1};
+        if (open.upArrow().contains(at.x, at.y)) return Hit{level, kUpArrow};
+        if (open.downArrow().contains(at.x, at.y)) return Hit{level, kDownArrow};
+        if (!open.viewport().contains(at.x, at.y)) return Hit{level, kFrame};
+        for (size_t i = 0; i < open.layout->items.size(); ++i)
+            if (open.itemOnScreen(i).contains(at.x, at.y)) return Hit{level, static_cast<int>(i)};
+        return Hit{level, kFrame};
     }
     return std::nullopt;
 }
@@ -143,6 +156,7 @@ bool MenuTracker::tracksButton(INT button) const {
 }
 
 void MenuTracker::keyDown(INT key) {
+    if (pageKey(key)) return;
     size_t deepest = levels_.size() - 1;
     int highlighted = levels_[deepest].highlighted;
     switch (key) {
@@ -183,6 +197,37 @@ void MenuTracker::keyDown(INT key) {
     }
 }
 
+// In a menu that scrolls, Page Up and Page Down move the highlight a viewful
+// of lines, and Home and End to the first and last item.  A menu that fits
+// keeps to the keys menus always had.
+bool MenuTracker::pageKey(INT key) {
+    if (key != VK_PRIOR && key != VK_NEXT && key != VK_HOME && key != VK_END) return false;
+    size_t level = levels_.size() - 1;
+    Level& open = levels_[level];
+    if (!open.scrolls()) return false;
+    const Menu* menu = find(open.menu);
+    auto count = static_cast<int>(menu->items.size());
+    if (key == VK_HOME || key == VK_END) {
+        open.highlighted = -1;
+        moveHighlight(level, key == VK_HOME ? 1 : -1);
+        return true;
+    }
+    int direction = key == VK_NEXT ? 1 : -1;
+    int page = std::max(open.viewport().height() / itemHeight() - 1, 1);
+    int from = open.highlighted >= 0 ? open.highlighted : (direction > 0 ? 0 : count - 1);
+    int target = std::clamp(from + direction * page, 0, count - 1);
+    // A separator there gives way to the next item on, else to the one before.
+    for (int step : {direction, -direction}) {
+        for (int i = target; i >= 0 && i < count; i += step) {
+            if (!menu->items[static_cast<size_t>(i)].isSeparator()) {
+                highlightShown(level, i);
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
 // Up and down go round the menu, over separators.
 void MenuTracker::moveHighlight(size_t level, int step) {
     Level& open = levels_[level];
@@ -192,10 +237,78 @@ void MenuTracker::moveHighlight(size_t level, int step) {
     for (int tries = 0; tries < count; ++tries) {
         index = ((index + step) % count + count) % count;
         if (!menu->items[static_cast<size_t>(index)].isSeparator()) {
-            open.highlighted = index;
+            highlightShown(level, index);
             return;
         }
     }
+}
+
+// The highlight moved by the keyboard: the menu scrolls to show it.
+void MenuTracker::highlightShown(size_t level, int index) {
+    Level& open = levels_[level];
+    open.highlighted = index;
+    int before = open.scroll;
+    open.scrollToShow(static_cast<size_t>(index));
+    if (open.scroll != before) levels_.resize(level + 1);
+}
+
+// What opened from a menu that scrolls closes: it no longer lies beside its item.
+void MenuTracker::scrollLevel(size_t level, int pixels) {
+    Level& open = levels_[level];
+    int before = open.scroll;
+    open.scrollBy(pixels);
+    if (open.scroll != before) levels_.resize(level + 1);
+}
+
+void MenuTracker::restOnArrow(const std::optional<Hit>& hit) {
+    if (!hit || (hit->item != kUpArrow && hit->item != kDownArrow)) {
+        heldArrow_.reset();
+        return;
+    }
+    int direction = hit->item == kUpArrow ? -1 : 1;
+    if (heldArrow_ && heldArrow_->level == hit->level && heldArrow_->direction == direction) return;
+    uint32_t now = input::millisecondsNow();
+    heldArrow_ = HeldArrow{hit->level, direction, now, now};
+    wake();
+}
+
+std::optional<uint32_t> MenuTracker::wakeAt() const {
+    if (!heldArrow_) return std::nullopt;
+    return heldArrow_->next;
+}
+
+void MenuTracker::wake() {
+    if (!heldArrow_ || heldArrow_->level >= levels_.size()) {
+        heldArrow_.reset();
+        return;
+    }
+    uint32_t now = input::millisecondsNow();
+    int lines = now - heldArrow_->since < kScrollFasterAfter ? 1 : kFasterLines;
+    size_t level = heldArrow_->level;
+    int before = levels_[level].scroll;
+    scrollLevel(level, heldArrow_->direction * lines * itemHeight());
+    // At the end there is nothing more to do until the pointer moves again.
+    if (levels_[level].scroll == before)
+        heldArrow_.reset();
+    else
+        heldArrow_->next = now + kScrollInterval;
+}
+
+// The wheel scrolls the menu under the pointer, else the deepest that scrolls;
+// the item that comes under the pointer is then the one pointed at.
+void MenuTracker::wheelTurned(INT notches, POINT at) {
+    auto hit = hitTest(at);
+    std::optional<size_t> level;
+    if (hit && levels_[hit->level].scrolls()) {
+        level = hit->level;
+    } else {
+        for (size_t i = levels_.size(); i-- > 0 && !level;)
+            if (levels_[i].scrolls()) level = i;
+    }
+    if (!level) return;
+    scrollLevel(*level, -notches * kWheelLines * itemHeight());
+    if (!engaged_) return;
+    if (auto now = hitTest(at); now && now->level == *level) pointAt(*now);
 }
 
 void MenuTracker::mnemonic(INT key) {
@@ -212,19 +325,20 @@ void MenuTracker::mnemonic(INT key) {
     }
     if (matches.empty()) return;
     if (matches.size() == 1) {
-        open.highlighted = matches.front();
+        highlightShown(level, matches.front());
         activate(level, matches.front(), true);
         return;
     }
     // Items that share a letter are not chosen by it: each press goes on to the next.
     auto next = std::find_if(matches.begin(), matches.end(),
                              [&](int index) { return index > open.highlighted; });
-    open.highlighted = next == matches.end() ? matches.front() : *next;
+    highlightShown(level, next == matches.end() ? matches.front() : *next);
 }
 
 void MenuTracker::mouseMoved(POINT at) {
     engaged_ = true;
     auto hit = hitTest(at);
+    restOnArrow(hit);
     if (!hit) {
         levels_.back().highlighted = -1;
         return;
@@ -308,13 +422,12 @@ void MenuTracker::openSubmenu(size_t level, bool highlightFirst) {
     bool alreadyOpen = levels_.size() > level + 1 && levels_[level + 1].menu == submenu->handle;
     if (!alreadyOpen) {
         const Level& parent = levels_[level];
-        Box itemBox = parent.layout.items[static_cast<size_t>(parent.highlighted)].movedBy(
-            parent.box.left, parent.box.top);
-        Layout layout = layOut(*submenu);
+        Box itemBox = parent.itemOnScreen(static_cast<size_t>(parent.highlighted));
+        auto layout = layoutOf(*submenu);
         int x = parent.box.right;
-        if (x + layout.width > screen().width) x = parent.box.left - layout.width;
+        if (x + layout->width > screen().width) x = parent.box.left - layout->width;
         int y = itemBox.top - kMenuFrame;
-        Box box = keptOnScreen({x, y, x + layout.width, y + layout.height});
+        Box box = keptOnScreen(shownBox(*layout, x, y, screen().height));
         levels_.resize(level + 1);
         levels_.push_back({submenu->handle, box, std::move(layout)});
     }

@@ -24,6 +24,9 @@ public:
     void take(const input::Event& event) override;
     // Also when the owner or the menu has gone meanwhile.
     bool finished() const override;
+    // While the pointer rests on a scroll arrow, the menu scrolls step by step.
+    std::optional<uint32_t> wakeAt() const override;
+    void wake() override;
 
     // In the deepest open menu: chooses the item with that label, or opens it
     // when it holds a sub-menu.  False when no enabled item has that label.
@@ -48,9 +51,20 @@ public:
 
 private:
     using Level = OpenMenu;
+    // Where in an open menu a point lies: an item, or one of these.
+    static constexpr int kFrame = -1;
+    static constexpr int kUpArrow = -2;
+    static constexpr int kDownArrow = -3;
     struct Hit {
         size_t level;
-        int item;  // -1: the menu's frame
+        int item;  // an item's index, or kFrame, kUpArrow, kDownArrow
+    };
+    // The scroll arrow the pointer rests on, and when it scrolls next.
+    struct HeldArrow {
+        size_t level;
+        int direction;  // -1 up, 1 down
+        uint32_t since;
+        uint32_t next;
     };
 
     const Item* itemAt(size_t level, int index) const;
@@ -59,7 +73,12 @@ private:
     bool tracksButton(INT button) const;
 
     void keyDown(INT key);
+    bool pageKey(INT key);
     void moveHighlight(size_t level, int step);
+    void highlightShown(size_t level, int index);
+    void scrollLevel(size_t level, int pixels);
+    void restOnArrow(const std::optional<Hit>& hit);
+    void wheelTurned(INT notches, POINT at);
     void mnemonic(INT key);
     void mouseMoved(POINT at);
     bool closesWindow(INT button, POINT at) const;
@@ -77,6 +96,8 @@ private:
     POINT openedAt_{};
     std::optional<Box> keepOpen_;
     std::vector<Level> levels_;
+    std::optional<HeldArrow> heldArrow_;
+    POINT pointer_{};
     bool engaged_ = false;  // the mouse has moved or pressed since the menu opened
     bool finished_ = false;
     std::optional<UINT> choice_;

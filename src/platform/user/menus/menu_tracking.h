@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/user/menus/menu_layout.h"
+#include "platform/user/menus/menu_view.h"
 
 namespace user::menus {
 
@@ -26,14 +26,6 @@ int trackBarPopup(HMENU menu, POINT at, HWND owner);
 // Tracks the owner's system menu dropped from the box on its caption; a second
 // press on the box soon after chooses Close, as a double click on it does.
 void trackFromSystemMenuBox(HMENU menu, POINT at, HWND owner);
-
-// One menu of the open cascade, as the screen shows it.
-struct OpenMenu {
-    HMENU menu = 0;
-    Box box;        // on the screen
-    Layout layout;  // the item boxes, from the box's corner
-    int highlighted = -1;
-};
 
 // The open menus from the top one down to the deepest; none when no menu is open.
 std::vector<OpenMenu> openMenus();

@@ -39,6 +39,7 @@ void detachFromParent(const Menu& menu) {
     Menu* parent = find(menu.parent);
     if (!parent) return;
     std::erase_if(parent->items, [&](const Item& item) { return item.popup() == menu.handle; });
+    parent->changed();
 }
 
 void destroyTree(HMENU handle) {
@@ -104,6 +105,7 @@ bool appendPopup(HMENU handle, HMENU submenuHandle, UINT flags, std::string_view
     if (!menu || !submenu || submenu->parent || holds(submenuHandle, handle)) return false;
     submenu->parent = handle;
     menu->items.push_back({flags, submenuHandle, std::string(text)});
+    menu->changed();
     return true;
 }
 
@@ -124,6 +126,7 @@ BOOL AppendMenu(HMENU handle, UINT flags, UINT id, LPCSTR text) {
     // A separator has no text, whatever the caller passed.
     std::string itemText = (flags & MF_SEPARATOR) || !text ? "" : text;
     menu->items.push_back({flags, id, std::move(itemText)});
+    menu->changed();
     return TRUE;
 }
 
@@ -140,6 +143,7 @@ BOOL DeleteMenu(HMENU handle, UINT position, UINT flags) {
     if (index >= menu->items.size()) return FALSE;
     HMENU submenu = menu->items[index].popup();
     menu->items.erase(menu->items.begin() + static_cast<long>(index));
+    menu->changed();
     if (submenu) user::menus::destroy(submenu);
     return TRUE;
 }

@@ -6,6 +6,7 @@
 // two parents would both destroy.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/win16.h"
 
 namespace user::menus {
+
+struct Layout;
 
 struct Item {
     UINT flags = 0;
@@ -33,6 +36,11 @@ struct Menu {
     HMENU parent = 0;  // the menu that holds this one as a pop-up, or 0
     HWND systemMenuOf = 0;  // the window whose system menu this is, or 0
     std::vector<Item> items;
+    // Where the items lie, kept from one showing to the next; any change to the
+    // items drops it (see layoutOf).
+    mutable std::shared_ptr<const Layout> laidOut;
+
+    void changed() { laidOut.reset(); }
 };
 
 // The menu's record, or null for a handle that is not (or no longer) a menu.

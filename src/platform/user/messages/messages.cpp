@@ -9,6 +9,7 @@
 #include "platform/kernel/tasks.h"
 #include "platform/profile/profile.h"
 #include "platform/user/input/input.h"
+#include "platform/user/input/input_capture.h"
 #include "platform/user/messages/timers.h"
 #include "platform/user/windows/windows.h"
 
@@ -104,6 +105,14 @@ std::optional<MSG> takeFrom(HTASK task, HWND window, UINT filterMin, UINT filter
     return takeDueTimer(task, window, filterMin, filterMax, remove);
 }
 
+// The next timer tick, or sooner when the running capture wants waking.
+std::optional<uint32_t> nextWake() {
+    auto timer = nextTimerDue();
+    auto capture = input::captureWakeAt();
+    if (!timer || !capture) return timer ? timer : capture;
+    return host::clockEarlier(*capture, *timer) ? capture : timer;
+}
+
 // While this task waits, the others' messages still get handled, as they would
 // when Windows switched to them.  Their quit messages stay for their own loops.
 bool dispatchForOtherTasks() {
@@ -160,11 +169,12 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
         if (user::dispatchForOtherTasks()) continue;
         // About to wait for the user: what the program wrote must be on disk.
         profile::flushAll();
-        if (!host::installed() || !host::current().wait(user::nextTimerDue())) {
+        if (!host::installed() || !host::current().wait(user::nextWake())) {
             // The session is over and nothing will come again: end the loop.
             *msg = {0, WM_QUIT, 0, 0, user::now(), {}};
             return FALSE;
         }
+        user::input::wakeCaptureWhenDue();
     }
 }
 

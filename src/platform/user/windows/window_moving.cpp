@@ -83,6 +83,7 @@ public:
                 }
                 break;
             case Kind::KeyUp:
+            case Kind::Wheel:
                 break;
         }
     }
