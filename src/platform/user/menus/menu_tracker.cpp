@@ -29,10 +29,20 @@ Box keptOnScreen(Box box) {
 char folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 // Resting on a scroll arrow scrolls a line at once and then one every interval,
-// speeding up after a while so that a long menu's end is seconds away.
+// speeding up twice, so that even a thousand lines' end is seconds away.
 constexpr uint32_t kScrollInterval = 40;
-constexpr uint32_t kScrollFasterAfter = 500;
-constexpr int kFasterLines = 4;
+struct ScrollSpeed {
+    uint32_t after;  // milliseconds resting on the arrow
+    int lines;
+};
+constexpr ScrollSpeed kScrollSpeeds[] = {{0, 1}, {500, 4}, {1500, 16}};
+
+int linesPerStep(uint32_t resting) {
+    int lines = 1;
+    for (const ScrollSpeed& speed : kScrollSpeeds)
+        if (resting >= speed.after) lines = speed.lines;
+    return lines;
+}
 // A notch of the wheel scrolls this many lines.
 constexpr int kWheelLines = 3;
 
@@ -283,7 +293,7 @@ void MenuTracker::wake() {
         return;
     }
     uint32_t now = input::millisecondsNow();
-    int lines = now - heldArrow_->since < kScrollFasterAfter ? 1 : kFasterLines;
+    int lines = linesPerStep(now - heldArrow_->since);
     size_t level = heldArrow_->level;
     int before = levels_[level].scroll;
     scrollLevel(level, heldArrow_->direction * lines * itemHeight());
