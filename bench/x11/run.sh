@@ -1,7 +1,8 @@
 #!/bin/bash
 # Tivor, jgmenu and 9menu side by side on Xvfb (1024x768x24, no window manager):
-# the same flat menus of 20 and of 999 lines, interleaved rounds, medians; then
-# the idle cost of the resident ones.  See bench/README.md.
+# the same menus of 20 flat lines, 999 flat lines and 999 nested lines (nine
+# items and ten sub-menus of 99), interleaved rounds, medians; Tivor's own
+# start; then the idle cost of the resident ones.  See bench/README.md.
 #
 #   bench/x11/run.sh [ROUNDS] [IDLE-SECONDS] [BUILD-DIR]     (defaults: 20 60 build-release)
 #
@@ -25,7 +26,8 @@ trap finish EXIT
 
 declare -A display tivor_pid jgmenu_pid
 
-# A display of its own for each menu size: one Tivor per display is all there may be.
+# A display of its own for each menu and one for starting Tivor afresh: one
+# Tivor per display is all there may be.
 start_display() {
   local file=$work/display-$1
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>/dev/null &
@@ -34,69 +36,123 @@ start_display() {
   display[$1]=":$(head -1 "$file")"
 }
 
-write_menus() {  # size, folder
-  local n=$1 dir=$2 i
-  mkdir -p "$dir/windir" "$dir/home"
-  {
-    printf '[icon]\ncaption=Tivor Desktop Menu\nstayput=1\nx=20\ny=20\n'
-    printf '[menu]\nTimerCycle=650\nrightButton=1\n'
-    printf '[Process]\nMaxIndex=%d\nNextID=%d\n[Titles]\n' "$n" "$n"
-    for ((i = 1; i <= n; i++)); do echo "Title$i=$i,Item $i"; done
-    echo '[Actions]'
-    for ((i = 1; i <= n; i++)); do echo "Execute$i=true"; done
-  } >"$dir/windir/tivor.ini"
-  for ((i = 1; i <= n; i++)); do echo "Item $i,true"; done >"$dir/menu.csv"
-  for ((i = 1; i <= n; i++)); do echo "Item $i:true"; done >"$dir/9menu.args"
-}
-
-for n in 20 999; do
-  dir=$work/$n
-  write_menus "$n" "$dir"
-  start_display "$n"
-  DISPLAY=${display[$n]} TIVOR_WINDIR=$dir/windir "$tvr" 2>"$dir/tvr.err" &
-  tivor_pid[$n]=$!; started+=($!)
-  # jgmenu keeps a lock file in HOME: each copy has its own.
-  DISPLAY=${display[$n]} HOME=$dir/home jgmenu --hide-on-startup --csv-file="$dir/menu.csv" \
-    2>"$dir/jgmenu.err" &
-  jgmenu_pid[$n]=$!; started+=($!)
-done
-sleep 2
-
-measure() {  # case, size
-  local n=$2 dir=$work/$2 args
-  export DISPLAY=${display[$n]}
+# The lines of a menu, one "LABEL" per line; "{ LABEL" opens a sub-menu and "}"
+# closes it.
+menu_lines() {
+  local i s
   case $1 in
-    tivor) "$timing" click "Tivor Desktop Menu" "${tivor_pid[$n]}" ;;
-    jgmenu-resident) "$timing" signal "${jgmenu_pid[$n]}" ;;
-    jgmenu-oneshot) HOME=$dir/home-oneshot "$timing" start jgmenu --simple --csv-file="$dir/menu.csv" 2>/dev/null ;;
-    9menu) mapfile -t args <"$dir/9menu.args"; "$timing" start 9menu -popup "${args[@]}" ;;
+    20 | 999) for ((i = 1; i <= $1; i++)); do echo "Item $i"; done ;;
+    nested)
+      for ((i = 1; i <= 9; i++)); do echo "Item $i"; done
+      for ((s = 1; s <= 10; s++)); do
+        echo "{ Menu $s"
+        for ((i = 1; i <= 99; i++)); do echo "Item $s.$i"; done
+        echo "}"
+      done ;;
   esac
 }
 
-cases=(tivor jgmenu-resident jgmenu-oneshot 9menu)
+write_menus() {  # menu, folder
+  local dir=$2 n=0 line
+  mkdir -p "$dir/windir" "$dir/home"
+  mapfile -t lines < <(menu_lines "$1")
+  {
+    printf '[icon]\ncaption=Tivor Desktop Menu\nstayput=1\nx=20\ny=20\n'
+    printf '[menu]\nTimerCycle=650\nrightButton=1\n'
+    printf '[Process]\nMaxIndex=%d\nNextID=%d\n[Titles]\n' "${#lines[@]}" "${#lines[@]}"
+    for line in "${lines[@]}"; do
+      n=$((n + 1))
+      case $line in
+        "{ "*) echo "Title$n=$n,${line#\{ }" ;;
+        "}") echo "Title$n=$n," ;;
+        *) echo "Title$n=$n,$line" ;;
+      esac
+    done
+    echo '[Actions]'
+    n=0
+    for line in "${lines[@]}"; do
+      n=$((n + 1))
+      case $line in
+        "{ "*) echo "Execute$n={" ;;
+        "}") echo "Execute$n=}" ;;
+        *) echo "Execute$n=true" ;;
+      esac
+    done
+  } >"$dir/windir/tivor.ini"
+  # jgmenu: a sub-menu is a line that checks out a tag, its lines follow the tag.
+  {
+    local s=0
+    for line in "${lines[@]}"; do
+      case $line in
+        "{ "*) s=$((s + 1)); echo "${line#\{ },^checkout(m$s)" ;;
+        "}" | "Item "*.*) ;;
+        *) echo "$line,true" ;;
+      esac
+    done
+    s=0
+    for line in "${lines[@]}"; do
+      case $line in
+        "{ "*) s=$((s + 1)); echo "^tag(m$s)" ;;
+        "Item "*.*) echo "$line,true" ;;
+      esac
+    done
+  } >"$dir/menu.csv"
+  for line in "${lines[@]}"; do echo "$line:true"; done >"$dir/9menu.args"
+}
+
+menus=(20 999 nested)
+for m in "${menus[@]}"; do
+  dir=$work/$m
+  write_menus "$m" "$dir"
+  start_display "$m"
+  DISPLAY=${display[$m]} TIVOR_WINDIR=$dir/windir "$tvr" 2>"$dir/tvr.err" &
+  tivor_pid[$m]=$!; started+=($!)
+  # jgmenu keeps a lock file in HOME: each copy has its own.
+  DISPLAY=${display[$m]} HOME=$dir/home jgmenu --hide-on-startup --csv-file="$dir/menu.csv" \
+    2>"$dir/jgmenu.err" &
+  jgmenu_pid[$m]=$!; started+=($!)
+done
+start_display start
+sleep 2
+
+measure() {  # case, menu
+  local m=$2 dir=$work/$2 args
+  export DISPLAY=${display[$m]}
+  case $1 in
+    tivor) "$timing" click "Tivor Desktop Menu" "${tivor_pid[$m]}" ;;
+    tivor-start) DISPLAY=${display[start]} TIVOR_WINDIR=$dir/windir "$timing" start "$tvr" ;;
+    jgmenu-resident) "$timing" signal "${jgmenu_pid[$m]}" ;;
+    jgmenu-oneshot) HOME=$dir/home-oneshot "$timing" start jgmenu --simple --csv-file="$dir/menu.csv" 2>/dev/null ;;
+    9menu)
+      [[ $m == nested ]] && return 1  # 9menu has no sub-menus
+      mapfile -t args <"$dir/9menu.args"; "$timing" start 9menu -popup "${args[@]}" ;;
+  esac
+}
+
+cases=(tivor tivor-start jgmenu-resident jgmenu-oneshot 9menu)
 results=$work/results
 for ((round = 0; round <= rounds; round++)); do  # round 0 warms the caches and is not counted
-  for n in 20 999; do
+  for m in "${menus[@]}"; do
     for c in "${cases[@]}"; do
-      line=$(measure "$c" "$n") || { echo "run.sh: $c $n gave no menu" >&2; continue; }
-      ((round > 0)) && echo "$c $n $line" >>"$results"
+      [[ $c == 9menu && $m == nested ]] && continue
+      line=$(measure "$c" "$m") || { echo "run.sh: $c $m gave no menu" >&2; continue; }
+      ((round > 0)) && echo "$c $m $line" >>"$results"
     done
   done
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "| case | lines | mapped (ms) | painted (ms) | peak RSS (MB) | rounds |"
-echo "|---|---|---|---|---|---|"
-for c in "${cases[@]}"; do
-  for n in 20 999; do
-    rows=$(awk -v c="$c" -v n="$n" '$1 == c && $2 == n' "$results")
-    [[ -n $rows ]] || continue
-    mapped=$(awk '{ print $3 }' <<<"$rows" | median)
-    painted=$(awk '{ print $4 }' <<<"$rows" | median)
-    rss=$(awk '{ if ($5 > m) m = $5 } END { printf "%.1f", m / 1024 }' <<<"$rows")
-    echo "| $c | $n | $mapped | $painted | $rss | $(wc -l <<<"$rows") |"
-  done
-done
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; else print "—" }'; }
+# field: 3 mapped, 4 painted, 5 peak RSS (the largest, in MB)
+figure() {  # case, menu, field
+  local rows
+  rows=$(awk -v c="$1" -v m="$2" '$1 == c && $2 == m' "$results")
+  [[ -n $rows ]] || { echo "—"; return; }
+  if [[ $3 == 5 ]]; then
+    awk '{ if ($5 > x) x = $5 } END { printf "%.1f MB", x / 1024 }' <<<"$rows"
+  else
+    echo "$(awk -v f="$3" '{ print $f }' <<<"$rows" | median) ms"
+  fi
+}
 
 # Idle: CPU time (utime+stime in clock ticks, and the scheduler's nanoseconds)
 # and wake-ups (voluntary context switches) over the wait, scaled to an hour.
@@ -108,21 +164,46 @@ cpu_now() {  # pid -> "ticks ns switches"
   switches=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status")
   echo "$ticks $ns $switches"
 }
-declare -A before
-idlers=("tvr 20:${tivor_pid[20]}" "tvr 999:${tivor_pid[999]}" "jgmenu-resident 20:${jgmenu_pid[20]}" "jgmenu-resident 999:${jgmenu_pid[999]}")
-for idler in "${idlers[@]}"; do before[$idler]=$(cpu_now "${idler#*:}"); done
+declare -A before idle_cpu idle_wakeups
+for pid in "${tivor_pid[20]}" "${jgmenu_pid[20]}"; do before[$pid]=$(cpu_now "$pid"); done
 sleep "$idle"
-hz=$(getconf CLK_TCK)
-echo
-echo "| idle for ${idle} s | CPU per hour, utime+stime (ms) | CPU per hour, scheduler (ms) | wake-ups per hour |"
-echo "|---|---|---|---|"
-for idler in "${idlers[@]}"; do
-  read -r t0 n0 s0 <<<"${before[$idler]}"
-  read -r t1 n1 s1 <<<"$(cpu_now "${idler#*:}")"
-  awk -v name="${idler%:*}" -v t="$((t1 - t0))" -v ns="$((n1 - n0))" -v s="$((s1 - s0))" \
-    -v hz="$hz" -v secs="$idle" 'BEGIN {
-      k = 3600 / secs
-      printf "| %s | %.0f | %.1f | %.0f |\n", name, t * 1000 / hz * k, ns / 1e6 * k, s * k }'
+for pid in "${tivor_pid[20]}" "${jgmenu_pid[20]}"; do
+  read -r _ n0 s0 <<<"${before[$pid]}"
+  read -r _ n1 s1 <<<"$(cpu_now "$pid")"
+  idle_cpu[$pid]=$(awk -v ns="$((n1 - n0))" -v secs="$idle" 'BEGIN { printf "%.2f s", ns / 1e9 * 3600 / secs }')
+  idle_wakeups[$pid]=$(awk -v s="$((s1 - s0))" -v secs="$idle" 'BEGIN { printf "%.0f", s * 3600 / secs }')
 done
+
+row() {  # title, field, menu, then the cases of the columns
+  local title=$1 field=$2 m=$3 c out
+  shift 3
+  out="| $title |"
+  for c in "$@"; do out+=" $(figure "$c" "$m" "$field") |"; done
+  echo "$out"
+}
+echo "Medians of $rounds rounds; Tivor's trigger is a right click on its icon, a resident"
+echo "jgmenu's a SIGUSR1, a one-shot menu's its start."
+echo
+echo "| case | Tivor | jgmenu resident | jgmenu one-shot | 9menu |"
+echo "|---|---|---|---|---|"
+for m in "${menus[@]}"; do
+  label=$m; [[ $m == nested ]] && label="999 nested"
+  row "trigger → painted, $label lines" 4 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
+done
+for m in "${menus[@]}"; do
+  label=$m; [[ $m == nested ]] && label="999 nested"
+  row "trigger → mapped, $label lines" 3 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
+done
+for m in 20 999; do
+  echo "| start → painted (Tivor: its icon), $m lines | $(figure tivor-start "$m" 4) | — |" \
+    "$(figure jgmenu-oneshot "$m" 4) | $(figure 9menu "$m" 4) |"
+done
+for m in "${menus[@]}"; do
+  label=$m; [[ $m == nested ]] && label="999 nested"
+  row "peak RSS, $label lines" 5 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
+done
+echo "| peak RSS at start (Tivor), 999 lines | $(figure tivor-start 999 5) | | | |"
+echo "| idle for ${idle} s: CPU per hour | ${idle_cpu[${tivor_pid[20]}]} | ${idle_cpu[${jgmenu_pid[20]}]} | | |"
+echo "| idle: wake-ups per hour | ${idle_wakeups[${tivor_pid[20]}]} | ${idle_wakeups[${jgmenu_pid[20]}]} | | |"
 echo
 echo "raw figures: $results"

@@ -45,10 +45,9 @@ void Painter::pixel(int x, int y, Colour colour) {
 }
 
 void Painter::fillRect(const Rect& rect, Colour colour) {
-    Rect area = intersect(clip_, {rect.left + originX_, rect.top + originY_,
-                                  rect.right + originX_, rect.bottom + originY_});
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) surface_.set(x, y, colour);
+    surface_.fill(intersect(clip_, {rect.left + originX_, rect.top + originY_, rect.right + originX_,
+                                    rect.bottom + originY_}),
+                  colour);
 }
 
 void Painter::frameRect(const Rect& rect, Colour colour) {

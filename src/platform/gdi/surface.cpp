@@ -24,6 +24,15 @@ void Surface::set(int x, int y, Colour colour) {
     if (bounds().contains(x, y)) pixels_[index(x, y)] = colour & 0xFFFFFF;
 }
 
+void Surface::fill(const Rect& area, Colour colour) {
+    Rect part = intersect(area, bounds());
+    if (part.empty()) return;
+    for (int y = part.top; y < part.bottom; ++y) {
+        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(index(part.left, y));
+        std::fill(row, row + part.width(), colour & 0xFFFFFF);
+    }
+}
+
 void Surface::resize(int width, int height, Colour fill) {
     if (width == width_ && height == height_) return;
     Surface resized(width, height, fill);

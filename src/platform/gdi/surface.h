@@ -37,6 +37,8 @@ public:
     // Outside the surface, reads give black and writes are dropped.
     Colour at(int x, int y) const;
     void set(int x, int y, Colour colour);
+    // Every pixel of `area` that lies on the surface, in one colour.
+    void fill(const Rect& area, Colour colour);
 
     const std::vector<Colour>& pixels() const { return pixels_; }
 

@@ -5,34 +5,37 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/shape.h>
 
+#include <iterator>
+
 namespace x11 {
 
 namespace {
 
-Atom intern(::Display* display, const char* name) { return XInternAtom(display, name, False); }
+// Every name the host interns, in one request: each XInternAtom would be a
+// round trip of its own at start, and Xlib keeps what this one request brings
+// back, so the later calls elsewhere find their atoms without asking.  The
+// first names are the ones Atoms holds, in its order.
+constexpr const char* kAtomNames[] = {
+    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "UTF8_STRING", "_NET_WM_NAME", "_NET_WM_PID",
+    "_NET_WM_USER_TIME", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+    "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK", "_MOTIF_WM_HINTS",
+    // The clipboard, drops and the other programs' windows.
+    "CLIPBOARD", "TARGETS", "TEXT", "INCR", "TIVOR_CLIPBOARD", "XdndAware", "XdndEnter",
+    "XdndPosition", "XdndStatus", "XdndLeave", "XdndDrop", "XdndFinished", "XdndSelection",
+    "XdndTypeList", "XdndActionCopy", "text/uri-list", "TIVOR_DROPPED", "_NET_CLIENT_LIST",
+    "_NET_CLIENT_LIST_STACKING", "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+    "_NET_FRAME_EXTENTS"};
 
 Atoms internAtoms(::Display* display) {
-    return {
-        intern(display, "WM_PROTOCOLS"),
-        intern(display, "WM_DELETE_WINDOW"),
-        intern(display, "WM_STATE"),
-        intern(display, "UTF8_STRING"),
-        intern(display, "_NET_WM_NAME"),
-        intern(display, "_NET_WM_PID"),
-        intern(display, "_NET_WM_USER_TIME"),
-        intern(display, "_NET_WM_WINDOW_TYPE"),
-        intern(display, "_NET_WM_WINDOW_TYPE_NORMAL"),
-        intern(display, "_NET_WM_WINDOW_TYPE_DIALOG"),
-        intern(display, "_NET_WM_WINDOW_TYPE_UTILITY"),
-        intern(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU"),
-        intern(display, "_NET_WM_STATE"),
-        intern(display, "_NET_WM_STATE_ABOVE"),
-        intern(display, "_NET_WM_STATE_SKIP_TASKBAR"),
-        intern(display, "_NET_WM_STATE_SKIP_PAGER"),
-        intern(display, "_NET_ACTIVE_WINDOW"),
-        intern(display, "_NET_SUPPORTING_WM_CHECK"),
-        intern(display, "_MOTIF_WM_HINTS"),
-    };
+    static_assert(sizeof(Atoms) == 19 * sizeof(Atom), "Atoms holds the first 19 names");
+    Atom a[std::size(kAtomNames)] = {};
+    XInternAtoms(display, const_cast<char**>(kAtomNames), static_cast<int>(std::size(kAtomNames)),
+                 False, a);
+    return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9],
+            a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18]};
 }
 
 // Pictures are kept as 0x00RRGGBB: the screen must take them as they are, or
@@ -75,8 +78,12 @@ std::unique_ptr<Connection> Connection::open(const std::string& name, std::strin
 Connection::Connection(::Display* display)
     : display_(display), screen_(DefaultScreen(display)), root_(RootWindow(display, screen_)),
       visual_(DefaultVisual(display, screen_)), depth_(DefaultDepth(display, screen_)),
-      atoms_(internAtoms(display)), inputOpcode_(inputExtension(display)),
-      arrow_(XCreateFontCursor(display, XC_left_ptr)) {}
+      atoms_(internAtoms(display)), inputOpcode_(inputExtension(display)) {}
+
+Cursor Connection::arrow() const {
+    if (!arrow_) arrow_ = XCreateFontCursor(display_, XC_left_ptr);
+    return arrow_;
+}
 
 Connection::~Connection() {
     if (arrow_) XFreeCursor(display_, arrow_);

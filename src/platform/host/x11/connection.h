@@ -50,8 +50,10 @@ public:
     int inputOpcode() const { return inputOpcode_; }
     // Whether a window manager that follows the desktop conventions runs.
     bool windowManagerRuns() const;
-    // A cursor for our windows: the plain arrow.
-    Cursor arrow() const { return arrow_; }
+    // A cursor for our windows: the plain arrow, made on first use (making it
+    // loads the cursor theme, which the first picture should not wait for).
+    Cursor arrow() const;
+    bool hasArrow() const { return arrow_ != 0; }
 
 private:
     explicit Connection(::Display* display);
@@ -64,7 +66,7 @@ private:
     int depth_;
     Atoms atoms_{};
     int inputOpcode_ = -1;
-    Cursor arrow_ = 0;
+    mutable Cursor arrow_ = 0;
 };
 
 }  // namespace x11

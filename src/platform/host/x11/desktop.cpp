@@ -44,9 +44,14 @@ void Desktop::startScreenSaver() {
 }
 
 void Desktop::present() {
-    otherPrograms_.start();
     presenter_.present(input_.lastTime());
     XFlush(connection_->display());
+    // Once the first pictures are on their way: what they need not wait for.
+    otherPrograms_.start();
+    if (!connection_->hasArrow()) {
+        connection_->arrow();
+        presenter_.showArrows();
+    }
 }
 
 void Desktop::waitForEvents(int timeout, int alsoWatched) {

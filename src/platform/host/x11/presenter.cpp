@@ -64,6 +64,12 @@ void Presenter::present(Time lastInput) {
     if (found->second.window->viewable()) askFocus(*found->second.window, lastInput);
 }
 
+void Presenter::showArrows() {
+    for (auto& [handle, shown] : windows_)
+        if (shown.window) shown.window->showArrow();
+    for (auto& menu : menus_) menu->showArrow();
+}
+
 void Presenter::presentWindow(HWND handle) {
     const user::Window* window = user::find(handle);
     if (!window || isForeign(*window)) return;
@@ -106,6 +112,7 @@ void Presenter::presentWindow(HWND handle) {
     shownWindow.setDropAware((window->exStyle & WS_EX_ACCEPTFILES) != 0);
     shownWindow.place(picture->rect);
     shownWindow.show(std::move(*picture), input);
+    shownWindow.showArrow();
     shownWindow.setVisible(true);
 }
 
@@ -115,10 +122,14 @@ void Presenter::presentMenus() {
         if (i == menus_.size())
             menus_.push_back(std::make_unique<ShownWindow>(connection_, Look::Popup, pictures[i].rect));
         ShownWindow& menu = *menus_[i];
+        // A menu is mapped before it is painted: nothing manages it, so it is on
+        // the screen at once and takes the whole picture without waiting to be exposed.
+        bool appearing = !menu.mapRequested();
         menu.place(pictures[i].rect);
         menu.setTitle("Tivor menu");
-        menu.show(std::move(pictures[i]), {});
+        menu.showArrow();
         menu.setVisible(true);
+        menu.show(std::move(pictures[i]), {}, appearing);
     }
     for (size_t i = pictures.size(); i < menus_.size(); ++i) menus_[i]->setVisible(false);
 }
@@ -134,6 +145,7 @@ void Presenter::holdInput() {
         return;
     }
     Window top = menus_.front()->id();
+    menus_.front()->showArrow();
     if (!pointerHeld_)
         pointerHeld_ = XGrabPointer(display, top, True,
                                     ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
@@ -182,9 +194,9 @@ HWND Presenter::platformWindowOf(Window window) {
 
 void Presenter::exposed(const XExposeEvent& event) {
     gdi::Rect area{event.x, event.y, event.x + event.width, event.y + event.height};
-    if (Shown* shown = shownFor(event.window)) shown->window->repaint(area);
+    if (Shown* shown = shownFor(event.window)) shown->window->repaint(area, event.serial);
     for (auto& menu : menus_)
-        if (menu->id() == event.window) menu->repaint(area);
+        if (menu->id() == event.window) menu->repaint(area, event.serial);
 }
 
 // A window the window manager moved (a person dragging its frame) moves the

@@ -28,6 +28,8 @@ public:
     // Creates, maps, unmaps, moves and repaints X windows to match the
     // platform; holds or lets go of the pointer and keyboard for menus.
     void present(Time lastInput);
+    // Every window shown gets the arrow cursor, now that there is one.
+    void showArrows();
     // While a menu wants the pointer and keyboard and someone else still holds
     // them, the host should come back soon to try again.
     bool grabPending() const;

@@ -85,12 +85,11 @@ ShownWindow::ShownWindow(const Connection& connection, Look look, const gdi::Rec
     attributes.event_mask = kWindowEvents;
     attributes.override_redirect = look == Look::Popup ? True : False;
     attributes.save_under = look == Look::Popup ? True : False;
-    attributes.cursor = connection.arrow();
     id_ = XCreateWindow(display_, connection.root(), rect.left, rect.top, extent(rect.width()),
                         extent(rect.height()), 0, connection.depth(), InputOutput,
                         connection.visual(),
                         CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect |
-                            CWSaveUnder | CWCursor,
+                            CWSaveUnder,
                         &attributes);
     gc_ = XCreateGC(display_, id_, 0, nullptr);
     const Atoms& atoms = connection.atoms();
@@ -240,8 +239,11 @@ void ShownWindow::askForState(Atom state, bool add) {
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-void ShownWindow::show(gdi::Picture picture, const gdi::Rect& input) {
-    gdi::Rect changed = changedArea(shown_.pixels, picture.pixels);
+void ShownWindow::show(gdi::Picture picture, const gdi::Rect& input, bool whole) {
+    gdi::Rect changed = whole ? picture.pixels.bounds() : changedArea(shown_.pixels, picture.pixels);
+    if (changed.left == 0 && changed.top == 0 && changed.right == picture.pixels.width() &&
+        changed.bottom == picture.pixels.height())
+        wholePutAt_ = NextRequest(display_);
     bool resized = picture.pixels.width() != shown_.pixels.width() ||
                    picture.pixels.height() != shown_.pixels.height();
     bool reshape = look_ == Look::Icon && (!shaped_ || resized || picture.opaque != shown_.opaque ||
@@ -255,7 +257,18 @@ void ShownWindow::show(gdi::Picture picture, const gdi::Rect& input) {
     }
 }
 
-void ShownWindow::repaint(const gdi::Rect& area) { putPixels(connection_, id_, gc_, shown_.pixels, area); }
+void ShownWindow::showArrow() {
+    if (arrowShown_ || !connection_.hasArrow()) return;
+    XDefineCursor(display_, id_, connection_.arrow());
+    arrowShown_ = true;
+}
+
+// An exposure the server reported before it drew a whole picture of ours is
+// already covered: a pop-up mapped and painted at once is drawn once, not twice.
+void ShownWindow::repaint(const gdi::Rect& area, unsigned long serial) {
+    if (static_cast<long>(serial - wholePutAt_) < 0) return;
+    putPixels(connection_, id_, gc_, shown_.pixels, area);
+}
 
 void ShownWindow::reparented(Window parent) { framedByManager_ = parent != connection_.root(); }
 

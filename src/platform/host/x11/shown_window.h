@@ -32,6 +32,7 @@ public:
     // Where it is on the screen, as last placed here or reported moved.
     const gdi::Rect& rect() const { return rect_; }
     bool viewable() const { return viewable_; }
+    bool mapRequested() const { return mapped_; }
 
     void place(const gdi::Rect& rect);
     void setVisible(bool visible);
@@ -42,8 +43,13 @@ public:
     void setDropAware(bool aware);
     // Shows `picture` (the window's size), sending what changed since the last;
     // an icon is shaped to its opaque pixels and takes the mouse in `input` only.
-    void show(gdi::Picture picture, const gdi::Rect& input);
-    void repaint(const gdi::Rect& area);
+    // Puts what changed since the last picture on the screen, or all of it.
+    void show(gdi::Picture picture, const gdi::Rect& input, bool whole = false);
+    // An exposure: `serial` is the last request of ours the server had done
+    // when it told us.
+    void repaint(const gdi::Rect& area, unsigned long serial);
+    // The arrow over the window, once the connection has made it.
+    void showArrow();
 
     // What the server says happened to the window.
     void mapped(bool viewable) { viewable_ = viewable; }
@@ -66,6 +72,9 @@ private:
     gdi::Rect rect_;
     gdi::Picture shown_;
     bool shaped_ = false;
+    bool arrowShown_ = false;
+    // The request that put the whole picture on the screen last.
+    unsigned long wholePutAt_ = 0;
     gdi::Rect input_;
     bool mapped_ = false;
     bool viewable_ = false;
