@@ -120,14 +120,16 @@ std::optional<Picture> windowPicture(HWND topLevel) {
     return openPicture(*window, active);
 }
 
+Picture menuPicture(const user::menus::OpenMenu& open) {
+    Surface surface(open.box.width(), open.box.height());
+    Painter painter = painterFor(surface, open.box);
+    drawMenu(painter, open);
+    return {open.box, std::move(surface), {}};
+}
+
 std::vector<Picture> menuPictures() {
     std::vector<Picture> pictures;
-    for (const auto& open : user::menus::openMenus()) {
-        Surface surface(open.box.width(), open.box.height());
-        Painter painter = painterFor(surface, open.box);
-        drawMenu(painter, open);
-        pictures.push_back({open.box, std::move(surface), {}});
-    }
+    for (const auto& open : user::menus::openMenus()) pictures.push_back(menuPicture(open));
     return pictures;
 }
 

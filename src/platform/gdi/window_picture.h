@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/surface.h"
+#include "platform/user/menus/menu_view.h"
 #include "platform/win16.h"
 
 namespace gdi {
@@ -35,6 +36,8 @@ std::optional<Picture> windowPicture(HWND topLevel);
 
 // Every open pop-up menu, the top one first; each hides all it covers.
 std::vector<Picture> menuPictures();
+// One open menu as it looks now.
+Picture menuPicture(const user::menus::OpenMenu& open);
 
 // An icon's title cut into lines that fit under it, at most two; words that
 // fit on neither line stay on the second.

@@ -44,6 +44,8 @@ Host& current() {
 
 bool installed() { return installedHost != nullptr; }
 
+bool journaling() { return installedHost && installedHost->journals(); }
+
 void install(Host* host) { installedHost = host; }
 
 }  // namespace host

@@ -49,6 +49,8 @@ public:
 
     // An effect on the outside world, for whoever watches the session.
     virtual void journal(const JournalEntry& entry) = 0;
+    // False when the journal goes nowhere, so that an entry need not be made.
+    virtual bool journals() const { return true; }
 
     // A message box is about to be shown: the button the session has chosen for it
     // in advance (an IDOK-style number), if any.
@@ -104,6 +106,8 @@ private:
 // The host the platform runs on.  Exactly one is installed while a session runs.
 Host& current();
 bool installed();
+// Whether a host is installed and keeps a journal.
+bool journaling();
 void install(Host* host);
 
 }  // namespace host

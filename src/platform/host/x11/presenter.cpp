@@ -30,6 +30,14 @@ bool focusChangeCounts(const XFocusChangeEvent& event) {
            event.detail != NotifyDetailNone;
 }
 
+// The same menu, laid out the same (a change to its items lays it out anew),
+// at the same place, scrolled and highlighted the same.
+bool looksAlike(const user::menus::OpenMenu& a, const user::menus::OpenMenu& b) {
+    return a.menu == b.menu && a.layout == b.layout && a.highlighted == b.highlighted &&
+           a.scroll == b.scroll && a.box.left == b.box.left && a.box.top == b.box.top &&
+           a.box.right == b.box.right && a.box.bottom == b.box.bottom;
+}
+
 }  // namespace
 
 Presenter::Presenter(const Connection& connection) : connection_(connection) {}
@@ -117,21 +125,26 @@ void Presenter::presentWindow(HWND handle) {
 }
 
 void Presenter::presentMenus() {
-    std::vector<gdi::Picture> pictures = gdi::menuPictures();
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        if (i == menus_.size())
-            menus_.push_back(std::make_unique<ShownWindow>(connection_, Look::Popup, pictures[i].rect));
+    std::vector<user::menus::OpenMenu> open = user::menus::openMenus();
+    for (size_t i = 0; i < open.size(); ++i) {
+        if (i == menus_.size()) {
+            menus_.push_back(std::make_unique<ShownWindow>(connection_, Look::Popup, open[i].box));
+            menusShown_.emplace_back();
+        }
         ShownWindow& menu = *menus_[i];
         // A menu is mapped before it is painted: nothing manages it, so it is on
         // the screen at once and takes the whole picture without waiting to be exposed.
         bool appearing = !menu.mapRequested();
-        menu.place(pictures[i].rect);
+        if (!appearing && looksAlike(menusShown_[i], open[i])) continue;
+        menusShown_[i] = open[i];
+        gdi::Picture picture = gdi::menuPicture(open[i]);
+        menu.place(picture.rect);
         menu.setTitle("Tivor menu");
         menu.showArrow();
         menu.setVisible(true);
-        menu.show(std::move(pictures[i]), {}, appearing);
+        menu.show(std::move(picture), {}, appearing);
     }
-    for (size_t i = pictures.size(); i < menus_.size(); ++i) menus_[i]->setVisible(false);
+    for (size_t i = open.size(); i < menus_.size(); ++i) menus_[i]->setVisible(false);
 }
 
 // While a menu tracks, every key and click is its own, wherever the pointer is.

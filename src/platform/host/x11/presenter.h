@@ -62,6 +62,8 @@ private:
     const Connection& connection_;
     std::map<HWND, Shown> windows_;
     std::vector<std::unique_ptr<ShownWindow>> menus_;
+    // What each menu window shows, so that one that looks the same is not drawn again.
+    std::vector<user::menus::OpenMenu> menusShown_;
     bool pointerHeld_ = false;
     bool keyboardHeld_ = false;
     HWND active_ = 0;

@@ -43,6 +43,7 @@ public:
     uint32_t now() const override;
     bool wait(std::optional<uint32_t> deadline) override;
     void journal(const host::JournalEntry& entry) override;
+    bool journals() const override { return journal_ != nullptr; }
     // A real person answers every message box.
     std::optional<int> presetMessageBoxAnswer() override { return std::nullopt; }
     uint16_t otherCopy() override;

@@ -32,9 +32,10 @@ std::string itemsJson(const Menu& menu, int depth) {
 }
 
 // The whole tree goes in once, when the menu opens: the sub-menus a person may
-// open later are all in it.
+// open later are all in it.  Written out only when someone reads it: a long
+// menu's tree would cost more than showing it.
 void journalOpened(HWND owner, POINT at, const Menu& menu) {
-    if (!host::installed()) return;
+    if (!host::journaling()) return;
     host::current().journal(host::JournalEntry("menu")
                                 .number("owner", owner)
                                 .number("x", at.x)
