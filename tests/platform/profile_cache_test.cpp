@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/profile/file_snapshot.h"
@@ -19,27 +21,52 @@ namespace {
 
 class ProfileCacheTest : public WindowsDirectoryTest {
 protected:
-    std::string read(const char* section, const char* key) {
+    std::string read(const char* section, const char* key, const char* file = "tivor.ini") {
         char buffer[256];
-        GetPrivateProfileString(section, key, "(none)", buffer, sizeof buffer, "tivor.ini");
+        GetPrivateProfileString(section, key, "(none)", buffer, sizeof buffer, file);
         return buffer;
     }
 };
 
-enum class OtherWriter { InPlace, ByRename };
+// How another program changes tivor.ini.  Through a link, the file lies
+// outside the Windows directory, where its changes are seen by a look at the
+// disk at every call rather than by change notifications.
+enum class OtherWriter { InPlace, ByRename, DeletedAndRecreated, ThroughALink };
 
-void PrintTo(OtherWriter writer, std::ostream* os) {
-    *os << (writer == OtherWriter::InPlace ? "in place" : "by rename");
+const char* nameOf(OtherWriter writer) {
+    switch (writer) {
+        case OtherWriter::InPlace: return "InPlace";
+        case OtherWriter::ByRename: return "ByRename";
+        case OtherWriter::DeletedAndRecreated: return "DeletedAndRecreated";
+        case OtherWriter::ThroughALink: return "ThroughALink";
+    }
+    return "";
 }
+
+void PrintTo(OtherWriter writer, std::ostream* os) { *os << nameOf(writer); }
 
 class ExternalEditTest : public ProfileCacheTest,
                          public ::testing::WithParamInterface<OtherWriter> {
 protected:
+    void SetUp() override {
+        ProfileCacheTest::SetUp();
+        if (GetParam() == OtherWriter::ThroughALink)
+            std::filesystem::create_symlink(linkTarget(), inWindows("tivor.ini"));
+    }
+
+    std::string linkTarget() const { return root_ + "/dotfiles-tivor.ini"; }
+
     void otherProgramWrites(const std::string& bytes) {
-        if (GetParam() == OtherWriter::InPlace)
-            writeFile(inWindows("tivor.ini"), bytes);
-        else
-            replaceFileByRename(inWindows("tivor.ini"), bytes);
+        std::string path = inWindows("tivor.ini");
+        switch (GetParam()) {
+            case OtherWriter::InPlace: writeFile(path, bytes); break;
+            case OtherWriter::ByRename: replaceFileByRename(path, bytes); break;
+            case OtherWriter::DeletedAndRecreated:
+                std::filesystem::remove(path);
+                writeFile(path, bytes);
+                break;
+            case OtherWriter::ThroughALink: writeFile(linkTarget(), bytes); break;
+        }
     }
 };
 
@@ -78,11 +105,83 @@ TEST_P(ExternalEditTest, IsSeenBeforeOurFlushUnderOurWrite) {
     EXPECT_EQ(read("icon", "x"), "5");
 }
 
+TEST_P(ExternalEditTest, IsSeenRightAfterOurOwnFlush) {
+    writeFile(inWindows("tivor.ini"), "[menu]\nhotKey=1\n");
+    WritePrivateProfileString("menu", "hotKey", "2", "tivor.ini");
+    profile::flushAll();
+    EXPECT_EQ(read("menu", "hotKey"), "2");
+    otherProgramWrites("[menu]\nhotKey=3\n");
+    EXPECT_EQ(read("menu", "hotKey"), "3");
+    // Theirs before we looked again: both changes are news at the same call.
+    WritePrivateProfileString("menu", "hotKey", "4", "tivor.ini");
+    profile::flushAll();
+    otherProgramWrites("[menu]\nhotKey=5\n");
+    EXPECT_EQ(read("menu", "hotKey"), "5");
+}
+
 INSTANTIATE_TEST_SUITE_P(OtherPrograms, ExternalEditTest,
-                         ::testing::Values(OtherWriter::InPlace, OtherWriter::ByRename),
-                         [](const auto& info) {
-                             return info.param == OtherWriter::InPlace ? "InPlace" : "ByRename";
-                         });
+                         ::testing::Values(OtherWriter::InPlace, OtherWriter::ByRename,
+                                           OtherWriter::DeletedAndRecreated,
+                                           OtherWriter::ThroughALink),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
+
+TEST_F(ProfileCacheTest, ADirectoryOnTheWayReplacedIsSeenAtTheNextCall) {
+    int version = 1;
+    writeFile(inWindows("tivor.ini"), "[s]\nk=1\n");
+    for (const std::string& directory : {windir_, root_}) {
+        SCOPED_TRACE(directory);
+        EXPECT_EQ(read("s", "k"), std::to_string(version));
+        std::filesystem::rename(directory, directory + ".old");
+        std::filesystem::create_directories(windir_);
+        writeFile(inWindows("tivor.ini"), "[s]\nk=" + std::to_string(++version) + "\n");
+        EXPECT_EQ(read("s", "k"), std::to_string(version));
+        std::filesystem::remove_all(directory + ".old");
+    }
+}
+
+TEST_F(ProfileCacheTest, ANewSpellingThatMatchesBetterIsSeenAtTheNextCall) {
+    writeFile(inWindows("tivor.ini"), "[s]\nk=lower\n");
+    EXPECT_EQ(read("s", "k", "TIVOR.INI"), "lower");
+    writeFile(inWindows("TIVOR.INI"), "[s]\nk=upper\n");
+    EXPECT_EQ(read("s", "k", "TIVOR.INI"), "upper") << "the exact spelling comes first";
+    EXPECT_EQ(read("s", "k", "tivor.ini"), "lower");
+    std::filesystem::remove(inWindows("TIVOR.INI"));
+    EXPECT_EQ(read("s", "k", "TIVOR.INI"), "lower");
+}
+
+// A child after fork shares its parent's notifications until it makes its own:
+// reading the shared ones would take them from the parent.
+TEST_F(ProfileCacheTest, AChildsCallsLeaveTheParentItsNewsOfAChange) {
+    writeFile(inWindows("tivor.ini"), "[s]\nk=1\n");
+    EXPECT_EQ(read("s", "k"), "1");
+    writeFile(inWindows("tivor.ini"), "[s]\nk=2\n");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(read("s", "k") == "2" ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(read("s", "k"), "2");
+}
+
+// The kernel queues only so many notifications, then drops the rest with a
+// note that it did.
+TEST_F(ProfileCacheTest, AChangeDroppedFromAFullQueueIsStillSeen) {
+    long limit = 0;
+    std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> limit;
+    if (limit <= 0 || limit > 200000) GTEST_SKIP() << "queue limit " << limit;
+    writeFile(inWindows("tivor.ini"), "[s]\nk=1\n");
+    EXPECT_EQ(read("s", "k"), "1");
+    // Writes to two files in turn, so that no two notifications in a row are
+    // alike (the kernel would fold them into one).
+    int a = ::open(inWindows("noise-a").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    int b = ::open(inWindows("noise-b").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    for (long i = 0; i <= limit / 2; ++i) ASSERT_EQ(::write(a, "a", 1) + ::write(b, "b", 1), 2);
+    ::close(a);
+    ::close(b);
+    writeFile(inWindows("tivor.ini"), "[s]\nk=2\n");
+    EXPECT_EQ(read("s", "k"), "2");
+}
 
 TEST_F(ProfileCacheTest, WritesReachTheDiskOnlyAtAFlush) {
     WritePrivateProfileString("menu", "x", "10", "tivor.ini");
@@ -101,6 +200,8 @@ TEST_F(ProfileCacheTest, FlushCreatesAMissingWindowsDirectory) {
     WritePrivateProfileString("menu", "x", "10", "tivor.ini");
     profile::flushAll();
     EXPECT_EQ(readFile(nested + "/tivor.ini"), "[menu]\nx=10\n");
+    replaceFileByRename(nested + "/tivor.ini", "[menu]\nx=11\n");
+    EXPECT_EQ(read("menu", "x"), "11") << "changes in the new directory are seen";
 }
 
 TEST_F(ProfileCacheTest, ReplacingKeepsPermissionsAndLinks) {

@@ -32,14 +32,17 @@ UINT copyOut(const std::string& value, LPSTR buffer, UINT size) {
 
 }  // namespace
 
-std::string windowsDirectory() {
-    if (chosenDirectory.empty()) chosenDirectory = defaultWindowsDirectory();
-    return withoutTrailingSeparator(chosenDirectory);
+const std::string& windowsDirectory() {
+    if (chosenDirectory.empty())
+        chosenDirectory = withoutTrailingSeparator(defaultWindowsDirectory());
+    return chosenDirectory;
 }
 
 std::string systemDirectory() { return windowsDirectory() + "/system"; }
 
-void setWindowsDirectory(const std::string& directory) { chosenDirectory = directory; }
+void setWindowsDirectory(const std::string& directory) {
+    chosenDirectory = withoutTrailingSeparator(directory);
+}
 
 }  // namespace kernel
 

@@ -88,10 +88,8 @@ std::string resolveBelow(std::string root, std::string_view relative) {
 }
 
 std::string driveRoot(char letter) {
-    std::string systemIni = resolveDosPath("system.ini");
-    if (systemIni.empty()) return {};
     std::string key = std::string("drive.") + upperCase(letter);
-    std::string root = profile::readValue(systemIni, "tivor", key).value_or("");
+    std::string root(profile::readValue("system.ini", "tivor", key).value_or(""));
     while (root.size() > 1 && root.back() == '/') root.pop_back();
     return root;
 }
@@ -103,6 +101,10 @@ bool hasDrive(std::string_view name) {
 
 }  // namespace
 
+bool isBareName(std::string_view name) {
+    return !hasDrive(name) && std::none_of(name.begin(), name.end(), isSeparator);
+}
+
 std::string resolveDosPath(std::string_view name) noexcept {
     try {
         if (name.empty() || name.size() > kMaxName || name.find('\0') != std::string_view::npos)
@@ -112,8 +114,7 @@ std::string resolveDosPath(std::string_view name) noexcept {
             if (root.empty()) return {};
             return resolveBelow(std::move(root), name.substr(2));
         }
-        if (std::none_of(name.begin(), name.end(), isSeparator))
-            return resolveBelow(windowsDirectory(), name);
+        if (isBareName(name)) return resolveBelow(windowsDirectory(), name);
         std::string path(name);
         std::replace(path.begin(), path.end(), '\\', '/');
         // Inside the Windows directory names match as on DOS, whatever the spelling:

@@ -15,4 +15,7 @@ namespace kernel {
 // resolved: empty, too long, or on a drive with no mapping.
 std::string resolveDosPath(std::string_view name) noexcept;
 
+// A name without a drive or a directory: it lives in the Windows directory.
+bool isBareName(std::string_view name);
+
 }  // namespace kernel

@@ -91,7 +91,7 @@ private:
 }  // namespace
 
 ReplaceResult replaceFile(const std::string& path, std::string_view text,
-                          const std::function<bool()>& stillCurrent) {
+                          const std::function<bool()>& stillCurrent, std::string* renamedFrom) {
     std::string target = finalTarget(path);
     TemporaryFile temporary(target);
     if (!temporary.isOpen()) return ReplaceResult::Failed;
@@ -105,6 +105,7 @@ ReplaceResult replaceFile(const std::string& path, std::string_view text,
     if (!stillCurrent()) return ReplaceResult::Overtaken;
     if (::rename(temporary.path().c_str(), target.c_str()) != 0) return ReplaceResult::Failed;
     temporary.keep();
+    if (renamedFrom) *renamedFrom = baseNameOf(temporary.path());
     syncDirectory(directoryOf(target));
     return ReplaceResult::Replaced;
 }

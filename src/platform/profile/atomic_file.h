@@ -19,9 +19,11 @@ enum class ReplaceResult {
 // `stillCurrent` whether the file we are about to replace is still the one the
 // text was made from, renames the temporary over it and syncs the directory.
 // A symbolic link is followed, so the link itself stays.  The file keeps its
-// permissions; a new one gets the usual ones for the user's umask.
+// permissions; a new one gets the usual ones for the user's umask.  When it is
+// given, `renamedFrom` learns the temporary's name in its directory.
 ReplaceResult replaceFile(const std::string& path, std::string_view text,
-                          const std::function<bool()>& stillCurrent);
+                          const std::function<bool()>& stillCurrent,
+                          std::string* renamedFrom = nullptr);
 
 // Whether a directory entry is one of our temporary files for `targetName`
 // (left behind only when a process died while writing it).

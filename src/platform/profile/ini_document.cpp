@@ -1,6 +1,7 @@
 #include "platform/profile/ini_document.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace profile {
 
@@ -14,24 +15,7 @@ std::string_view firstLineOf(std::string_view text) {
     return text.substr(0, std::min(text.size(), text.find_first_of("\r\n")));
 }
 
-// A name as the index keeps it: lower case, so that names match without regard to case.
-void appendFolded(std::string& to, std::string_view name) {
-    for (char c : name) to += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string sectionKey(std::string_view section) {
-    std::string folded;
-    appendFolded(folded, section);
-    return folded;
-}
-
-// A line break never belongs to a stored name, so it cannot join two into one.
-std::string entryKey(std::string_view section, std::string_view key) {
-    std::string folded = sectionKey(section);
-    folded += '\n';
-    appendFolded(folded, key);
-    return folded;
-}
+char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -77,11 +61,12 @@ std::string IniDocument::text() const {
 
 std::optional<std::string_view> IniDocument::value(std::string_view section,
                                                    std::string_view key) const {
-    std::optional<std::size_t> header = findSection(section);
-    if (!header) return std::nullopt;
-    std::optional<std::size_t> entry = findEntry(*header, key);
-    if (!entry) return std::nullopt;
-    return lines_[*entry].value();
+    if (!indexed_) buildIndex();
+    auto indexed = index_.find(trimBlanks(section));
+    if (indexed == index_.end()) return std::nullopt;
+    auto entry = indexed->second.entries.find(trimBlanks(key));
+    if (entry == indexed->second.entries.end()) return std::nullopt;
+    return lines_[entry->second].value();
 }
 
 bool IniDocument::hasSection(std::string_view section) const {
@@ -172,25 +157,37 @@ EditResult IniDocument::removeSection(std::string_view section) {
     return result;
 }
 
+std::size_t IniDocument::NameHash::operator()(std::string_view name) const {
+    // FNV-1a over the folded bytes.
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(foldCase(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 void IniDocument::buildIndex() const {
     index_.clear();
     for (std::size_t h = 0; h < headers_.size(); ++h) {
         std::size_t header = headers_[h];
         // Only the first section of a name counts, and in it the first of a key.
-        if (!index_.emplace(sectionKey(lines_[header].name()), header).second) continue;
+        auto [section, isFirst] =
+            index_.try_emplace(std::string(lines_[header].name()), IndexedSection{header, {}});
+        if (!isFirst) continue;
         std::size_t end = h + 1 < headers_.size() ? headers_[h + 1] : lines_.size();
         for (std::size_t i = header + 1; i < end; ++i)
             if (lines_[i].kind() == LineKind::Entry)
-                index_.emplace(entryKey(lines_[header].name(), lines_[i].name()), i);
+                section->second.entries.try_emplace(std::string(lines_[i].name()), i);
     }
     indexed_ = true;
 }
 
 std::optional<std::size_t> IniDocument::findSection(std::string_view name) const {
     if (!indexed_) buildIndex();
-    auto found = index_.find(sectionKey(trimBlanks(name)));
+    auto found = index_.find(trimBlanks(name));
     if (found == index_.end()) return std::nullopt;
-    return found->second;
+    return found->second.header;
 }
 
 std::size_t IniDocument::sectionEnd(std::size_t header) const {
@@ -201,8 +198,9 @@ std::size_t IniDocument::sectionEnd(std::size_t header) const {
 // `header` is the line findSection gave: the first section of its name.
 std::optional<std::size_t> IniDocument::findEntry(std::size_t header, std::string_view key) const {
     if (!indexed_) buildIndex();
-    auto found = index_.find(entryKey(lines_[header].name(), trimBlanks(key)));
-    if (found == index_.end()) return std::nullopt;
+    const ByName<std::size_t>& entries = index_.find(lines_[header].name())->second.entries;
+    auto found = entries.find(trimBlanks(key));
+    if (found == entries.end()) return std::nullopt;
     return found->second;
 }
 

@@ -54,15 +54,32 @@ private:
 
     void buildIndex() const;
 
+    // Names hashed and compared without regard to case, so that a lookup
+    // needs no folded copy of the name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct SameName {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
+    };
+    template <typename Value>
+    using ByName = std::unordered_map<std::string, Value, NameHash, SameName>;
+    struct IndexedSection {
+        std::size_t header;
+        ByName<std::size_t> entries;
+    };
+
     std::vector<IniLine> lines_;
     // Line indices of the section headers, in order.
     std::vector<std::size_t> headers_;
     LineEnd newline_ = LineEnd::Lf;
-    // Where each section's header and each key's entry are, by their names
-    // folded to lower case ("section" and "section\nkey"), the first of
-    // duplicates only.  Built when first needed after lines were added or
-    // taken away, so that a big file is not searched line by line for every key.
-    mutable std::unordered_map<std::string, std::size_t> index_;
+    // Where each section's header and each of its keys' entries are, the
+    // first of duplicates only.  Built when first needed after lines were
+    // added or taken away, so that a big file is not searched line by line
+    // for every key.
+    mutable ByName<IndexedSection> index_;
     mutable bool indexed_ = false;
 };
 

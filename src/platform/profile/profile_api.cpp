@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/host/host.h"
-#include "platform/kernel/paths.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_number.h"
 #include "platform/win16.h"
@@ -24,11 +23,9 @@ std::string_view asCString(std::string_view text) {
     return text.substr(0, std::min(text.size(), text.find('\0')));
 }
 
-std::optional<std::string> lookUp(LPCSTR section, LPCSTR key, LPCSTR fileName) {
+std::optional<std::string_view> lookUp(LPCSTR section, LPCSTR key, LPCSTR fileName) {
     if (!section || !key || !fileName) return std::nullopt;
-    std::string path = kernel::resolveDosPath(fileName);
-    if (path.empty()) return std::nullopt;
-    return profile::readValue(path, section, key);
+    return profile::readValue(fileName, section, key);
 }
 
 INT copyText(std::string_view text, LPSTR buffer, INT size) {
@@ -78,25 +75,20 @@ void journalWrite(LPCSTR fileName, LPCSTR section, LPCSTR key, LPCSTR value) {
 
 BOOL writeProfile(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
     if (!fileName) return FALSE;
-    std::string path = kernel::resolveDosPath(fileName);
-    if (path.empty()) return FALSE;
     // All three null asks for the file to be put on disk now.
-    if (!section && !key && !value) {
-        profile::flushFile(path);
-        return TRUE;
-    }
+    if (!section && !key && !value) return profile::flushFile(fileName) ? TRUE : FALSE;
     if (!section) return FALSE;
     profile::ProfileEdit edit{section, std::nullopt, std::nullopt};
     if (key) edit.key = key;
     if (key && value) edit.value = value;
-    return profile::writeEdit(path, edit) ? TRUE : FALSE;
+    return profile::writeEdit(fileName, std::move(edit)) ? TRUE : FALSE;
 }
 
 }  // namespace
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
     try {
-        std::optional<std::string> value = lookUp(section, key, fileName);
+        std::optional<std::string_view> value = lookUp(section, key, fileName);
         if (!value || value->empty()) return static_cast<UINT>(defaultValue);
         return profile::profileNumber(*value);
     } catch (...) {
@@ -108,18 +100,16 @@ INT GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
                             INT size, LPCSTR fileName) {
     if (!buffer || size <= 0) return 0;
     try {
-        std::string path = fileName ? kernel::resolveDosPath(fileName) : std::string();
         // A null section lists the sections, a null key the section's keys.
         if (!section || !key) {
             std::vector<std::string> names;
-            if (!path.empty())
-                names = section ? profile::readKeyNames(path, section)
-                                : profile::readSectionNames(path);
+            if (fileName)
+                names = section ? profile::readKeyNames(fileName, section)
+                                : profile::readSectionNames(fileName);
             return copyNameList(names, buffer, size);
         }
-        std::optional<std::string> value;
-        if (!path.empty()) value = profile::readValue(path, section, key);
-        return copyText(value ? std::string_view(*value) : textOf(defaultValue), buffer, size);
+        std::optional<std::string_view> value = lookUp(section, key, fileName);
+        return copyText(value ? *value : textOf(defaultValue), buffer, size);
     } catch (...) {
         buffer[0] = '\0';
         return 0;

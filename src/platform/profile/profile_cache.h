@@ -1,6 +1,8 @@
 // The profile files this process has open, one per resolved path, and the
-// services the rest of the platform uses to read and write them.  Paths here
-// are Linux paths, already resolved (kernel::resolveDosPath).
+// services the rest of the platform uses to read and write them.  Files are
+// named as programs name them, by DOS names (kernel::resolveDosPath); a bare
+// name's resolution is kept for as long as the Windows directory shows no
+// change to it.
 //
 // Writes are kept in memory until flushAll() (profile.h), which the message
 // loop calls whenever the platform is about to wait for input, and at exit.
@@ -16,17 +18,19 @@
 
 namespace profile {
 
-std::optional<std::string> readValue(const std::string& path, std::string_view section,
-                                     std::string_view key);
-std::vector<std::string> readKeyNames(const std::string& path, std::string_view section);
-std::vector<std::string> readSectionNames(const std::string& path);
+// The value as stored, valid until the next call of these services.
+std::optional<std::string_view> readValue(std::string_view fileName, std::string_view section,
+                                          std::string_view key);
+std::vector<std::string> readKeyNames(std::string_view fileName, std::string_view section);
+std::vector<std::string> readSectionNames(std::string_view fileName);
 
-// False when the names cannot be stored (see IniDocument::setValue).
-bool writeEdit(const std::string& path, const ProfileEdit& edit);
+// False when the file name cannot be resolved or the names cannot be stored
+// (see IniDocument::setValue).
+bool writeEdit(std::string_view fileName, ProfileEdit edit);
 
 // Writes the file if it has changes; a file that cannot be written stays as it
 // was and keeps our changes in memory for the next try, as with flushAll().
-// Never reports anything, never throws.
-void flushFile(const std::string& path) noexcept;
+// False only when the name cannot be resolved; never throws.
+bool flushFile(std::string_view fileName) noexcept;
 
 }  // namespace profile

@@ -14,21 +14,22 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
-ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
+ProfileFile::ProfileFile(std::string path, ChangeQueue& changes)
+    : path_(std::move(path)), changes_(changes), watch_(changes) {}
 
 const IniDocument& ProfileFile::document() {
     refresh();
     return document_;
 }
 
-bool ProfileFile::apply(const ProfileEdit& edit) {
+bool ProfileFile::apply(ProfileEdit edit) {
     refresh();
     switch (applyEdit(document_, edit)) {
         case EditResult::Refused: return false;
         case EditResult::Unchanged: return true;
         case EditResult::Changed: break;
     }
-    pending_.push_back(edit);
+    pending_.push_back(std::move(edit));
     return true;
 }
 
@@ -42,31 +43,59 @@ bool ProfileFile::flush() {
     // Each round merges what is on disk now; a writer racing us costs a round.
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
+        changes_.look();
         refresh();
         if (!disk_.readable) return false;
         std::string text = document_.text();
+        std::string temporaryName;
         ReplaceResult result =
-            replaceFile(path_, text, [this] { return stillCurrent(disk_, path_); });
+            replaceFile(path_, text, [this] { return isStillCurrent(); }, &temporaryName);
         if (result == ReplaceResult::Failed) return false;
         if (result == ReplaceResult::Replaced) {
             pending_.clear();
-            // The file is now what we wrote; its stamp is read again at the next
-            // call, and compared by content until the clock has moved on.
+            // Should the watch say the file changed, its stamp is compared by
+            // content until the clock has moved on.
             disk_.stamp = FileStamp::ofPath(path_);
             disk_.settled = false;
             disk_.text = std::move(text);
+            if (watch_.watching()) {
+                watch_.expectOwnRename(std::move(temporaryName));
+            } else {
+                // The directory may be new: watch it from now on.  What the
+                // file was before the watch began is checked at the next call.
+                watch_.start(path_);
+            }
             return true;
         }
     }
     return false;
 }
 
+// Just before a flush replaces the file: whether it is still the one our text
+// was made from.
+bool ProfileFile::isStillCurrent() {
+    changes_.look();
+    if (watch_.unchangedSince(checkedAt_)) return true;
+    uint64_t count = watch_.changeCount();
+    if (!stillCurrent(disk_, path_)) return false;
+    checkedAt_ = count;
+    return true;
+}
+
 void ProfileFile::refresh() {
+    if (loaded_ && watch_.unchangedSince(checkedAt_)) return;
+    // What the path names may be new: watch that before looking at it.
+    if (watch_.lost()) watch_.start(path_);
+    checkedAt_ = watch_.changeCount();
     if (loaded_ && stillCurrent(disk_, path_)) return;
     reload();
 }
 
 void ProfileFile::reload() {
+    if (!watch_.watching()) {
+        watch_.start(path_);
+        checkedAt_ = watch_.changeCount();
+    }
     disk_ = readSnapshot(path_);
     loaded_ = true;
     document_ = IniDocument::parse(disk_.text);

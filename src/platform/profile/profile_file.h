@@ -2,10 +2,13 @@
 // writes that are not on disk yet applied on top.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/profile/change_queue.h"
 #include "platform/profile/file_snapshot.h"
+#include "platform/profile/file_watch.h"
 #include "platform/profile/ini_document.h"
 #include "platform/profile/profile_edit.h"
 
@@ -13,27 +16,39 @@ namespace profile {
 
 class ProfileFile {
 public:
-    explicit ProfileFile(std::string path);
+    // `changes` tells this file when to look at the disk again; it outlives the file.
+    ProfileFile(std::string path, ChangeQueue& changes);
+    ProfileFile(const ProfileFile&) = delete;
+    ProfileFile& operator=(const ProfileFile&) = delete;
 
-    // Looks at the disk first, so another program's change is seen at once.
+    // Looks at the disk first when the file may have changed, so that another
+    // program's change is seen at once.  The caller has the queue look first.
     const IniDocument& document();
-    // False when the names cannot be stored.
-    bool apply(const ProfileEdit& edit);
+    // False when the names cannot be stored.  The caller has the queue look first.
+    bool apply(ProfileEdit edit);
 
     bool dirty() const { return !pending_.empty(); }
     // Puts our writes on disk; on failure the file is left as it was and the
     // writes stay pending.
     bool flush();
 
+    // Tells when the file, or what its path names, may have changed.
+    FileWatch& watch() { return watch_; }
+
 private:
     void refresh();
     void reload();
+    bool isStillCurrent();
 
     std::string path_;
+    ChangeQueue& changes_;
     bool loaded_ = false;
     FileSnapshot disk_;
     IniDocument document_;
     std::vector<ProfileEdit> pending_;
+    FileWatch watch_;
+    // The watch's count when the cache was last known to match the disk.
+    uint64_t checkedAt_ = 0;
 };
 
 }  // namespace profile
