@@ -65,7 +65,7 @@ INT copyNameList(const std::vector<std::string>& names, LPSTR buffer, INT size) 
 }
 
 void journalWrite(LPCSTR fileName, LPCSTR section, LPCSTR key, LPCSTR value) {
-    if (!host::installed()) return;
+    if (!host::journaling()) return;
     host::current().journal(host::JournalEntry("profile")
                                 .text("file", textOf(fileName))
                                 .text("section", textOf(section))
