@@ -7,11 +7,14 @@ JOBS       := $(shell nproc)
 
 .PHONY: run test deps build test-build fuzz-build fuzz clean
 
-# The headless demo session runs on a fresh copy of the example Windows directory
-# and takes the README's pictures.  With a display, Tivor then runs on it for real,
+# The headless demo sessions run on fresh copies of the example Windows directories
+# and take the README's pictures.  With a display, Tivor then runs on it for real,
 # on another fresh copy, and the demo's journal goes to a file instead.
 run: build
 	rm -rf $(BUILD)/demo-windows && cp -r examples/windows $(BUILD)/demo-windows
+	rm -rf $(BUILD)/long-menu && cp -r examples/long-menu $(BUILD)/long-menu
+	./$(BUILD)/tvr --headless examples/long-menu.tvs --windir $(BUILD)/long-menu \
+	    --journal $(BUILD)/long-menu-journal.jsonl
 	@if [ -n "$$DISPLAY" ]; then \
 	    ./$(BUILD)/tvr --headless examples/demo.tvs --windir $(BUILD)/demo-windows \
 	        --journal $(BUILD)/demo-journal.jsonl && \
