@@ -6,6 +6,7 @@
 #
 #   bench/x11/run.sh [ROUNDS] [IDLE-SECONDS] [BUILD-DIR]     (defaults: 20 60 build-release)
 #
+# With ROUNDS 0 only the idle cost is measured, no menu having been opened.
 # Needs the Debian packages xvfb, jgmenu and 9menu, and tvr and tvr_x11_bench
 # built in BUILD-DIR.  Raw figures stay in the temporary folder it names.
 set -euo pipefail
@@ -131,7 +132,7 @@ measure() {  # case, menu
 
 cases=(tivor tivor-start jgmenu-resident jgmenu-oneshot 9menu)
 results=$work/results
-for ((round = 0; round <= rounds; round++)); do  # round 0 warms the caches and is not counted
+for ((round = 0; rounds > 0 && round <= rounds; round++)); do  # round 0 warms the caches and is not counted
   for m in "${menus[@]}"; do
     for c in "${cases[@]}"; do
       [[ $c == 9menu && $m == nested ]] && continue
@@ -181,28 +182,33 @@ row() {  # title, field, menu, then the cases of the columns
   for c in "$@"; do out+=" $(figure "$c" "$m" "$field") |"; done
   echo "$out"
 }
-echo "Medians of $rounds rounds; Tivor's trigger is a right click on its icon, a resident"
-echo "jgmenu's a SIGUSR1, a one-shot menu's its start."
-echo
-echo "| case | Tivor | jgmenu resident | jgmenu one-shot | 9menu |"
-echo "|---|---|---|---|---|"
-for m in "${menus[@]}"; do
-  label=$m; [[ $m == nested ]] && label="999 nested"
-  row "trigger → painted, $label lines" 4 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
-done
-for m in "${menus[@]}"; do
-  label=$m; [[ $m == nested ]] && label="999 nested"
-  row "trigger → mapped, $label lines" 3 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
-done
-for m in 20 999; do
-  echo "| start → painted (Tivor: its icon), $m lines | $(figure tivor-start "$m" 4) | — |" \
-    "$(figure jgmenu-oneshot "$m" 4) | $(figure 9menu "$m" 4) |"
-done
-for m in "${menus[@]}"; do
-  label=$m; [[ $m == nested ]] && label="999 nested"
-  row "peak RSS, $label lines" 5 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
-done
-echo "| peak RSS at start (Tivor), 999 lines | $(figure tivor-start 999 5) | | | |"
+if ((rounds > 0)); then
+  echo "Medians of $rounds rounds; Tivor's trigger is a right click on its icon, a resident"
+  echo "jgmenu's a SIGUSR1, a one-shot menu's its start."
+  echo
+  echo "| case | Tivor | jgmenu resident | jgmenu one-shot | 9menu |"
+  echo "|---|---|---|---|---|"
+  for m in "${menus[@]}"; do
+    label=$m; [[ $m == nested ]] && label="999 nested"
+    row "trigger → painted, $label lines" 4 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
+  done
+  for m in "${menus[@]}"; do
+    label=$m; [[ $m == nested ]] && label="999 nested"
+    row "trigger → mapped, $label lines" 3 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
+  done
+  for m in 20 999; do
+    echo "| start → painted (Tivor: its icon), $m lines | $(figure tivor-start "$m" 4) | — |" \
+      "$(figure jgmenu-oneshot "$m" 4) | $(figure 9menu "$m" 4) |"
+  done
+  for m in "${menus[@]}"; do
+    label=$m; [[ $m == nested ]] && label="999 nested"
+    row "peak RSS, $label lines" 5 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
+  done
+  echo "| peak RSS at start (Tivor), 999 lines | $(figure tivor-start 999 5) | | | |"
+else
+  echo "| case | Tivor | jgmenu resident | jgmenu one-shot | 9menu |"
+  echo "|---|---|---|---|---|"
+fi
 echo "| idle for ${idle} s: CPU per hour | ${idle_cpu[${tivor_pid[20]}]} | ${idle_cpu[${jgmenu_pid[20]}]} | | |"
 echo "| idle: wake-ups per hour | ${idle_wakeups[${tivor_pid[20]}]} | ${idle_wakeups[${jgmenu_pid[20]}]} | | |"
 echo

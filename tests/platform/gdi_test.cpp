@@ -8,6 +8,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/frame.h"
 #include "platform/gdi/painter.h"
+#include "platform/gdi/window_picture.h"
 #include "platform/gdi/window_surfaces.h"
 #include "platform/user/windows/windows.h"
 #include "support/session.h"
@@ -359,6 +360,45 @@ TEST(Win16Gdi, AWindowDrawsOnItsOwnSurfaceAndIsPaintedWhenInvalid) {
     EXPECT_EQ(record.paintRect.top, 2);
     EXPECT_EQ(record.paintRect.right, 7);
     EXPECT_EQ(record.paintRect.bottom, 8);
+}
+
+// What a window's picture is made of tells whether it would come out as it did:
+// each change a person could see alters it, and reading it again without one
+// does not.
+TEST(WindowPictureState, ChangesWithWhatThePictureShows) {
+    struct Change {
+        const char* what;
+        void (*make)(HWND);
+    };
+    static HMENU bar = 0;
+    static const Change kChanges[] = {
+        {"drawn into", [](HWND w) {
+             HDC dc = GetDC(w);
+             RECT corner{0, 0, 5, 5};
+             FillRect(dc, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+             ReleaseDC(w, dc);
+         }},
+        {"moved", [](HWND w) { SetWindowPos(w, 0, 120, 130, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"resized", [](HWND w) { MoveWindow(w, 120, 130, 220, 110, TRUE); }},
+        {"retitled", [](HWND w) { SetWindowText(w, "Another title"); }},
+        {"given a menu bar", [](HWND w) { bar = CreateMenu(); SetMenu(w, bar); }},
+        {"given a title in its bar", [](HWND) { AppendMenu(bar, MF_STRING, 1, "&File"); }},
+        {"minimized", [](HWND w) { ShowWindow(w, SW_MINIMIZE); }},
+        {"retitled under its icon", [](HWND w) { SetWindowText(w, "An icon"); }},
+    };
+    testing_support::TemporaryDirectory windows;
+    test_program::run("start\n", windows.path(), [&](HWND window) {
+        for (const Change& change : kChanges) {
+            auto before = gdi::pictureState(window);
+            ASSERT_TRUE(before) << change.what;
+            SendMessage(window, WM_NULL, 0, 0);
+            EXPECT_EQ(gdi::pictureState(window), before) << "before " << change.what;
+            change.make(window);
+            EXPECT_NE(gdi::pictureState(window), before) << change.what;
+        }
+        ShowWindow(window, SW_HIDE);
+        EXPECT_FALSE(gdi::pictureState(window));
+    });
 }
 
 }  // namespace

@@ -330,6 +330,16 @@ gdi::Surface VirtualDisplay::grab(const gdi::Rect& area) const {
     return picture;
 }
 
+std::pair<int, int> VirtualDisplay::pointer() const {
+    if (!display_) return {-1, -1};
+    Window root = 0, child = 0;
+    int x = -1, y = -1, windowX = 0, windowY = 0;
+    unsigned buttons = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX, &windowY,
+                  &buttons);
+    return {x, y};
+}
+
 void VirtualDisplay::paintDesktop(gdi::Colour colour) const {
     if (!display_) return;
     Window root = DefaultRootWindow(display_);

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/surface.h"
@@ -62,6 +63,9 @@ public:
     // Sets _NET_WM_PID of the window with this name, as a program does that names
     // its process late.
     void nameProcess(const std::string& windowName, pid_t pid) const;
+
+    // Where the pointer is on the screen.
+    std::pair<int, int> pointer() const;
 
     // What the screen shows in `area`.
     gdi::Surface grab(const gdi::Rect& area) const;

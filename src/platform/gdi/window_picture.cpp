@@ -8,7 +8,9 @@
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_surfaces.h"
 #include "platform/res/icons.h"
+#include "platform/user/menus/menu_bar.h"
 #include "platform/user/menus/menu_tracking.h"
+#include "platform/user/menus/menus.h"
 #include "platform/user/windows/placement.h"
 #include "platform/user/windows/windows.h"
 
@@ -90,6 +92,22 @@ Picture iconicPicture(const user::Window& window, bool active) {
     return picture;
 }
 
+// The top-level window behind a handle when the screen shows it; null for a
+// hidden window or a handle that is no top-level window.
+const user::Window* pictured(HWND topLevel) {
+    const user::Window* window = user::find(topLevel);
+    if (!window || topLevel == user::desktop() || user::isChild(*window) ||
+        !user::isVisible(*window))
+        return nullptr;
+    return window;
+}
+
+bool samePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+
+bool sameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 Picture openPicture(const user::Window& window, bool active) {
     const RECT& r = window.normal;
     Rect area{r.left, r.top, r.right, r.bottom};
@@ -111,10 +129,8 @@ bool Picture::isOpaque(int x, int y) const {
 }
 
 std::optional<Picture> windowPicture(HWND topLevel) {
-    const user::Window* window = user::find(topLevel);
-    if (!window || topLevel == user::desktop() || user::isChild(*window) ||
-        !user::isVisible(*window))
-        return std::nullopt;
+    const user::Window* window = pictured(topLevel);
+    if (!window) return std::nullopt;
     bool active = topLevel == user::currentActive();
     if (user::isMinimized(*window)) return iconicPicture(*window, active);
     return openPicture(*window, active);
@@ -125,6 +141,33 @@ Picture menuPicture(const user::menus::OpenMenu& open) {
     Painter painter = painterFor(surface, open.box);
     drawMenu(painter, open);
     return {open.box, std::move(surface), {}};
+}
+
+bool PictureState::operator==(const PictureState& other) const {
+    return created == other.created && style == other.style && sameRect(place, other.place) &&
+           samePoint(iconAt, other.iconAt) && text == other.text && icon == other.icon &&
+           active == other.active && drawn == other.drawn && menuBar == other.menuBar &&
+           menuTitles == other.menuTitles && droppedTitle == other.droppedTitle;
+}
+
+std::optional<PictureState> pictureState(HWND topLevel) {
+    const user::Window* window = pictured(topLevel);
+    if (!window) return std::nullopt;
+    PictureState state;
+    state.created = window->created;
+    state.style = window->style;
+    state.place = window->normal;
+    state.iconAt = window->iconPosition;
+    state.text = window->text;
+    state.icon = classIcon(*window);
+    state.active = topLevel == user::currentActive();
+    state.drawn = windowSurfaceRevision(topLevel);
+    state.menuBar = window->menuBar;
+    if (const user::menus::Menu* bar = user::menus::find(window->menuBar)) {
+        for (const auto& item : bar->items) state.menuTitles.emplace_back(item.flags, item.text);
+        state.droppedTitle = user::menu_bar::openTitleOf(topLevel);
+    }
+    return state;
 }
 
 std::vector<Picture> menuPictures() {

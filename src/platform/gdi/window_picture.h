@@ -4,9 +4,11 @@
 // in a window of its own, so both show the same pixels.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/surface.h"
@@ -33,6 +35,29 @@ struct Picture {
 // desktop shows).  Nothing for a hidden window or a handle that is no top-level
 // window.
 std::optional<Picture> windowPicture(HWND topLevel);
+
+// Everything a top-level window's picture is made from.  Two equal states give
+// the same picture, so a screen showing the picture of one need not draw it
+// again for the other; whatever windowPicture comes to read belongs here too.
+struct PictureState {
+    uint32_t created = 0;
+    LONG style = 0;
+    RECT place{};
+    POINT iconAt{};
+    std::string text;
+    const void* icon = nullptr;
+    bool active = false;
+    uint64_t drawn = 0;  // the revision of what the program drew (window_surfaces.h)
+    HMENU menuBar = 0;
+    std::vector<std::pair<UINT, std::string>> menuTitles;  // each one's flags and text
+    std::optional<size_t> droppedTitle;
+
+    bool operator==(const PictureState& other) const;
+};
+
+// The state windowPicture would draw the window's picture from; nothing where
+// it would give no picture.
+std::optional<PictureState> pictureState(HWND topLevel);
 
 // Every open pop-up menu, the top one first; each hides all it covers.
 std::vector<Picture> menuPictures();

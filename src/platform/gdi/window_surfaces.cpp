@@ -9,7 +9,13 @@ namespace gdi {
 
 namespace {
 
-std::map<HWND, Surface> surfaces;
+struct Held {
+    Surface surface;
+    uint64_t revision = 0;
+};
+
+std::map<HWND, Held> surfaces;
+uint64_t lastRevision = 0;
 
 }  // namespace
 
@@ -17,16 +23,22 @@ Surface* windowSurface(HWND topLevel) {
     const user::Window* window = user::find(topLevel);
     if (!window) return nullptr;
     const RECT& rect = window->normal;
-    Surface& surface = surfaces[topLevel];
-    surface.resize(std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0));
-    return &surface;
+    Held& held = surfaces[topLevel];
+    held.surface.resize(std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0));
+    held.revision = ++lastRevision;
+    return &held.surface;
 }
 
 const Surface* existingWindowSurface(HWND topLevel) {
     auto found = surfaces.find(topLevel);
-    return found == surfaces.end() ? nullptr : &found->second;
+    return found == surfaces.end() ? nullptr : &found->second.surface;
 }
 
 void forgetWindowSurface(HWND window) { surfaces.erase(window); }
+
+uint64_t windowSurfaceRevision(HWND topLevel) {
+    auto found = surfaces.find(topLevel);
+    return found == surfaces.end() ? 0 : found->second.revision;
+}
 
 }  // namespace gdi

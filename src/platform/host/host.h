@@ -47,6 +47,11 @@ public:
     // when the session is over and nothing will ever come again.
     virtual bool wait(std::optional<uint32_t> deadline) = 0;
 
+    // The platform is about to read where the cursor is (GetCursorPos).  A host
+    // that learns where the pointer is only by asking the machine asks here,
+    // when it may have moved, and tells the platform (user::input::setAsyncCursor).
+    virtual void catchUpCursor() {}
+
     // An effect on the outside world, for whoever watches the session.
     virtual void journal(const JournalEntry& entry) = 0;
     // False when the journal goes nowhere, so that an entry need not be made.

@@ -45,8 +45,8 @@ void Desktop::startScreenSaver() {
 
 void Desktop::present() {
     presenter_.present(input_.lastTime());
-    XFlush(connection_->display());
-    // Once the first pictures are on their way: what they need not wait for.
+    // After the first pictures: what they need not wait for (the first request
+    // that waits for an answer sends them on their way).
     otherPrograms_.start();
     if (!connection_->hasArrow()) {
         connection_->arrow();
@@ -54,19 +54,34 @@ void Desktop::present() {
     }
 }
 
-void Desktop::waitForEvents(int timeout, int alsoWatched) {
+Desktop::Woken Desktop::waitForEvents(int timeout, int alsoWatched) {
     ::Display* display = connection_->display();
-    if (XEventsQueued(display, QueuedAfterFlush) > 0) return;
+    // What we asked of the server goes out, and events Xlib read meanwhile
+    // (answers bring them in) are queued, where poll would not see them.  That
+    // costs reading the connection, about as much as the rest of an idle
+    // wake-up: without a request or an event read since the last time, there
+    // is nothing to send and nothing read.
+    if (NextRequest(display) != lookedAfterRequest_ || eventsRead_) {
+        XFlush(display);
+        lookedAfterRequest_ = NextRequest(display);
+        eventsRead_ = false;
+        if (XEventsQueued(display, QueuedAfterReading) > 0) return {true, false};
+    }
+    if (XEventsQueued(display, QueuedAlready) > 0) return {true, false};
     if (presenter_.grabPending()) timeout = timeout < 0 ? kGrabRetry : std::min(timeout, kGrabRetry);
     pollfd watched[] = {{ConnectionNumber(display), POLLIN, 0}, {alsoWatched, POLLIN, 0}};
-    poll(watched, alsoWatched >= 0 ? 2 : 1, timeout);
+    int ready = poll(watched, alsoWatched >= 0 ? 2 : 1, timeout);
+    if (ready == 0) return {};
+    if (ready < 0) return {true, alsoWatched >= 0};  // a signal came: everything is looked at
+    return {watched[0].revents != 0, alsoWatched >= 0 && watched[1].revents != 0};
 }
 
-void Desktop::handleEvents() {
+void Desktop::handleEvents(bool eventsCame) {
     ::Display* display = connection_->display();
     // A batch at a time: a program flooding us with events must not keep the
     // platform from its own messages, timers and painting.
-    for (int batch = XPending(display); batch > 0; --batch) {
+    if (eventsCame) eventsRead_ = true;
+    for (int batch = eventsCame ? XPending(display) : 0; batch > 0; --batch) {
         XEvent event;
         XNextEvent(display, &event);
         handle(event);
@@ -76,8 +91,10 @@ void Desktop::handleEvents() {
     }
     otherPrograms_.updateChanged();
     input_.flush();
-    keyState_.poll();
+    keyState_.update();
 }
+
+void Desktop::catchUpCursor() { keyState_.catchUpCursor(); }
 
 // Each kind of event to the one part that handles it.
 void Desktop::handle(XEvent& event) {
@@ -138,6 +155,7 @@ void Desktop::handle(XEvent& event) {
         case MappingNotify:
             XRefreshKeyboardMapping(&event.xmapping);
             if (event.xmapping.request != MappingPointer) keymap_.reload();
+            keyState_.mappingChanged(event.xmapping);
             break;
         case GenericEvent:
             keyState_.take(event);

@@ -36,14 +36,25 @@ public:
     // Where the show commands of programs we started are found.
     void setShowFor(std::function<std::optional<int>(pid_t)> showFor) { showFor_ = std::move(showFor); }
 
-    // Shows the platform as it is now and sends everything to the server.
+    // Shows the platform as it is now; what it asks of the server goes with
+    // the wait that follows.
     void present();
-    // Sleeps until the server has something for us, `alsoWatched` (when not
-    // negative) is readable, or `timeout` milliseconds (negative: for ever) have passed.
-    void waitForEvents(int timeout, int alsoWatched);
+
+    // What ended a wait.
+    struct Woken {
+        bool events = false;       // the server may have sent something
+        bool alsoWatched = false;  // the other file has something to read
+    };
+    // Sends what is asked of the server, then sleeps until it has something for
+    // us, `alsoWatched` (when not negative) is readable, or `timeout`
+    // milliseconds (negative: for ever) have passed.
+    Woken waitForEvents(int timeout, int alsoWatched);
     // Handles the events that have come (up to a button press, which the
-    // platform sees before anything after it), then reads the key state.
-    void handleEvents();
+    // platform sees before anything after it), then brings the key state up to
+    // date.  Without `eventsCame` the server is not even asked.
+    void handleEvents(bool eventsCame);
+    // Brings the platform's cursor up to date, for GetCursorPos.
+    void catchUpCursor();
 
 private:
     explicit Desktop(std::unique_ptr<Connection> connection);
@@ -59,6 +70,10 @@ private:
     DropTarget dropTarget_;
     std::function<std::optional<int>(pid_t)> showFor_;
     OtherPrograms otherPrograms_;
+    // When what we asked was last sent: the request after the last one then,
+    // and whether events were read since.
+    unsigned long lookedAfterRequest_ = 0;
+    bool eventsRead_ = true;
 };
 
 }  // namespace x11

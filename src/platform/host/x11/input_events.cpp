@@ -66,7 +66,7 @@ void InputEvents::flush() {
     moveTo(motionX_, motionY_);
 }
 
-// The cursor also follows the pointer silently between events (KeyState::poll):
+// The cursor also follows the pointer silently between events (KeyState):
 // a move is handed on unless both the cursor and the last move handed on are
 // already there, so that a window being dragged still sees where it went.
 void InputEvents::moveTo(int x, int y) {

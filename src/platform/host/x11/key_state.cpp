@@ -2,6 +2,7 @@
 
 #include <X11/extensions/XInput2.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/user/input/input.h"
@@ -10,20 +11,37 @@ namespace x11 {
 
 namespace {
 
-void selectRawPresses(const Connection& connection) {
-    if (connection.inputOpcode() < 0) return;
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawKeyPress);
-    XISetMask(bits, XI_RawButtonPress);
-    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
-    XISelectEvents(connection.display(), connection.root(), &mask, 1);
-}
+constexpr unsigned kButtonsProgramsKnow = 3;  // left, middle, right
 
 }  // namespace
 
 KeyState::KeyState(const Connection& connection, const Keymap& keymap)
     : connection_(connection), keymap_(keymap) {
-    selectRawPresses(connection);
+    if (!followsEvents()) return;
+    // Told of every change first, then asked how things stand: nothing that
+    // happens in between is missed.
+    select(true);
+    readButtonMap();
+    readKeys();
+    readPointer(true);
+    pointerMayHaveMoved_ = false;
+    applyKeys();
+}
+
+// Raw events reach the root window whoever holds the keyboard or pointer.
+// Moves come by the hundred a second while the pointer moves: the first one
+// says the pointer is to be asked for again, and the rest are not wanted
+// until it has been.
+void KeyState::select(bool motion) {
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XISetMask(bits, XI_RawButtonPress);
+    XISetMask(bits, XI_RawButtonRelease);
+    if (motion) XISetMask(bits, XI_RawMotion);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(connection_.display(), connection_.root(), &mask, 1);
+    watchingMotion_ = motion;
 }
 
 bool KeyState::take(XEvent& event) {
@@ -31,35 +49,106 @@ bool KeyState::take(XEvent& event) {
         return false;
     if (!XGetEventData(connection_.display(), &event.xcookie)) return true;
     const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
-    INT key = 0;
-    if (event.xcookie.evtype == XI_RawKeyPress)
-        key = keymap_.virtualKey(static_cast<unsigned>(raw->detail));
-    else if (event.xcookie.evtype == XI_RawButtonPress)
-        key = virtualKeyForButton(static_cast<unsigned>(raw->detail));
-    if (key) user::input::notePressed(key);
+    auto detail = static_cast<unsigned>(raw->detail);
+    switch (event.xcookie.evtype) {
+        case XI_RawKeyPress:
+        case XI_RawKeyRelease: {
+            bool pressed = event.xcookie.evtype == XI_RawKeyPress;
+            if (detail < codesDown_.size()) codesDown_[detail] = pressed;
+            if (INT key = keymap_.virtualKey(detail); pressed && key) user::input::notePressed(key);
+            keysChanged_ = true;
+            break;
+        }
+        case XI_RawButtonPress:
+        case XI_RawButtonRelease: {
+            bool pressed = event.xcookie.evtype == XI_RawButtonPress;
+            unsigned button = logicalButton(detail);
+            if (button < buttonsDown_.size()) buttonsDown_[button] = pressed;
+            if (INT key = virtualKeyForButton(button); pressed && key) user::input::notePressed(key);
+            keysChanged_ = true;
+            break;
+        }
+        case XI_RawMotion:
+            if (watchingMotion_) select(false);
+            break;
+        default:
+            break;
+    }
+    pointerMayHaveMoved_ = true;
     XFreeEventData(connection_.display(), &event.xcookie);
     return true;
 }
 
-void KeyState::poll() {
-    ::Display* display = connection_.display();
-    char keys[32] = {};
-    XQueryKeymap(display, keys);
-    std::array<bool, 256> down{};
-    for (unsigned code = 0; code < 256; ++code)
-        if (keys[code / 8] & (1 << (code % 8))) down[static_cast<size_t>(keymap_.virtualKey(code))] = true;
-    for (INT key : keymap_.keysPresent()) user::input::setAsyncState(key, down[static_cast<size_t>(key)]);
+void KeyState::mappingChanged(const XMappingEvent& event) {
+    if (event.request == MappingPointer) {
+        if (followsEvents()) readButtonMap();
+        return;
+    }
+    keysChanged_ = true;
+}
 
+void KeyState::update() {
+    if (!followsEvents()) {
+        readKeys();
+        readPointer(true);
+        keysChanged_ = true;
+    }
+    if (!keysChanged_) return;
+    keysChanged_ = false;
+    applyKeys();
+}
+
+void KeyState::catchUpCursor() {
+    if (!followsEvents() || !pointerMayHaveMoved_) return;
+    // Moves are wanted again before the pointer is asked: one made after the
+    // answer still says it is to be asked again.
+    if (!watchingMotion_) select(true);
+    pointerMayHaveMoved_ = false;
+    readPointer(false);
+}
+
+void KeyState::readKeys() {
+    char keys[32] = {};
+    XQueryKeymap(connection_.display(), keys);
+    for (unsigned code = 0; code < codesDown_.size(); ++code)
+        codesDown_[code] = (keys[code / 8] & (1 << (code % 8))) != 0;
+}
+
+void KeyState::readPointer(bool withButtons) {
     Window rootReturn = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned mask = 0;
-    if (!XQueryPointer(display, connection_.root(), &rootReturn, &child, &rootX, &rootY, &x, &y,
-                       &mask))
+    if (!XQueryPointer(connection_.display(), connection_.root(), &rootReturn, &child, &rootX,
+                       &rootY, &x, &y, &mask))
         return;  // the pointer is on another screen
-    user::input::setAsyncState(VK_LBUTTON, (mask & Button1Mask) != 0);
-    user::input::setAsyncState(VK_MBUTTON, (mask & Button2Mask) != 0);
-    user::input::setAsyncState(VK_RBUTTON, (mask & Button3Mask) != 0);
+    if (withButtons) {
+        buttonsDown_[1] = (mask & Button1Mask) != 0;
+        buttonsDown_[2] = (mask & Button2Mask) != 0;
+        buttonsDown_[3] = (mask & Button3Mask) != 0;
+    }
     user::input::setAsyncCursor({static_cast<INT>(rootX), static_cast<INT>(rootY)});
+}
+
+// Raw events name the button the device pressed; programs see it through the
+// pointer's mapping (a left-handed mouse swaps left and right).
+void KeyState::readButtonMap() {
+    std::array<unsigned char, 256> map{};
+    int count = XGetPointerMapping(connection_.display(), map.data(), static_cast<int>(map.size()));
+    buttonMap_.assign(map.begin(), map.begin() + std::max(count, 0));
+}
+
+unsigned KeyState::logicalButton(unsigned physical) const {
+    if (physical == 0 || physical > buttonMap_.size()) return physical;
+    return buttonMap_[physical - 1];
+}
+
+void KeyState::applyKeys() {
+    std::array<bool, 256> down{};
+    for (unsigned code = 0; code < codesDown_.size(); ++code)
+        if (codesDown_[code]) down[static_cast<size_t>(keymap_.virtualKey(code) & 0xFF)] = true;
+    for (INT key : keymap_.keysPresent()) user::input::setAsyncState(key, down[static_cast<size_t>(key & 0xFF)]);
+    for (unsigned button = 1; button <= kButtonsProgramsKnow; ++button)
+        user::input::setAsyncState(virtualKeyForButton(button), buttonsDown_[button]);
 }
 
 }  // namespace x11

@@ -81,47 +81,68 @@ void Presenter::showArrows() {
 void Presenter::presentWindow(HWND handle) {
     const user::Window* window = user::find(handle);
     if (!window || isForeign(*window)) return;
-    auto picture = gdi::windowPicture(handle);
-    if (!picture) {
-        if (auto found = windows_.find(handle); found != windows_.end())
+    auto state = gdi::pictureState(handle);
+    if (!state) {
+        if (auto found = windows_.find(handle); found != windows_.end()) {
             found->second.window->setVisible(false);
+            found->second.shows.reset();
+        }
         return;
     }
-    Look look = lookOf(*window);
-    RECT place = user::screenRect(*window);
+    Shown& shown = windows_[handle];
+    // Drawing a picture and finding what changed in it costs more than all the
+    // rest of a wake-up: one whose window has not changed is left as it is.
+    if (shown.shows != state) {
+        showPicture(handle, *window, shown);
+        shown.shows = std::move(state);
+    }
+    if (!shown.window) {
+        windows_.erase(handle);
+        return;
+    }
+    ShownWindow& shownWindow = *shown.window;
+    // Put back where the platform has it, should the window manager have moved
+    // it somewhere the platform would not go.
+    shownWindow.place(shown.rect);
+    shownWindow.setTitle(window->text);
+    if (shownWindow.look() == Look::Framed) {
+        auto owner = windows_.find(window->parent);
+        shownWindow.setOwner(owner != windows_.end() && owner->second.window
+                                 ? owner->second.window->id()
+                                 : 0);
+    }
+    if (shownWindow.look() == Look::Icon) shownWindow.setAbove(user::isTopmost(*window));
+    shownWindow.setDropAware((window->exStyle & WS_EX_ACCEPTFILES) != 0);
+    shownWindow.showArrow();
+    shownWindow.setVisible(true);
+}
+
+// The window's picture drawn afresh, in an X window of the look it has now.
+void Presenter::showPicture(HWND handle, const user::Window& window, Shown& shown) {
+    auto picture = gdi::windowPicture(handle);
+    if (!picture) return;
+    Look look = lookOf(window);
+    RECT place = user::screenRect(window);
     gdi::Rect input{0, 0, picture->rect.width(), picture->rect.height()};
     if (look == Look::Icon) {
         // The mouse finds the icon where the platform does: on the icon, not its title.
         input = gdi::Rect{place.left, place.top, place.right, place.bottom}.movedBy(
             -picture->rect.left, -picture->rect.top);
     } else if (look == Look::Framed) {
-        gdi::Rect inside = gdi::insideFrame(*window);
+        gdi::Rect inside = gdi::insideFrame(window);
         picture->pixels = picture->pixels.crop(inside);
         picture->rect = inside.movedBy(picture->rect.left, picture->rect.top);
         input = {0, 0, inside.width(), inside.height()};
     }
-
-    Shown& shown = windows_[handle];
-    if (!shown.window || shown.created != window->created || shown.window->look() != look) {
+    if (!shown.window || shown.created != window.created || shown.window->look() != look) {
         shown.window = std::make_unique<ShownWindow>(connection_, look, picture->rect);
-        shown.created = window->created;
+        shown.created = window.created;
     }
     shown.offset = {static_cast<INT>(place.left - picture->rect.left),
                     static_cast<INT>(place.top - picture->rect.top)};
-    ShownWindow& shownWindow = *shown.window;
-    shownWindow.setTitle(window->text);
-    if (look == Look::Framed) {
-        auto owner = windows_.find(window->parent);
-        shownWindow.setOwner(owner != windows_.end() && owner->second.window
-                                 ? owner->second.window->id()
-                                 : 0);
-    }
-    if (look == Look::Icon) shownWindow.setAbove(user::isTopmost(*window));
-    shownWindow.setDropAware((window->exStyle & WS_EX_ACCEPTFILES) != 0);
-    shownWindow.place(picture->rect);
-    shownWindow.show(std::move(*picture), input);
-    shownWindow.showArrow();
-    shownWindow.setVisible(true);
+    shown.rect = picture->rect;
+    shown.window->place(shown.rect);
+    shown.window->show(std::move(*picture), input);
 }
 
 void Presenter::presentMenus() {

@@ -12,11 +12,17 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/host/x11/connection.h"
+#include "platform/gdi/window_picture.h"
 #include "platform/host/x11/shown_window.h"
 #include "platform/win16.h"
+
+namespace user {
+struct Window;
+}
 
 namespace x11 {
 
@@ -50,9 +56,12 @@ private:
         uint32_t created = 0;  // which window the handle was, should the handle be reused
         std::unique_ptr<ShownWindow> window;
         POINT offset{};  // the platform window's corner less the X window's
+        gdi::Rect rect;  // where the picture stands on the screen
+        std::optional<gdi::PictureState> shows;  // what the picture shown was made from
     };
 
     void presentWindow(HWND handle);
+    void showPicture(HWND handle, const user::Window& window, Shown& shown);
     void presentMenus();
     void holdInput();
     void askFocus(ShownWindow& window, Time lastInput);

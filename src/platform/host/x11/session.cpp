@@ -120,11 +120,15 @@ bool Session::wait(std::optional<uint32_t> deadline) {
         auto left = static_cast<int32_t>(*deadline - now());
         timeout = std::max<int32_t>(left, 0);
     }
-    desktop_->waitForEvents(timeout, children_.endings());
-    desktop_->handleEvents();
-    children_.reap();
+    int endings = children_.endings();
+    Desktop::Woken woken = desktop_->waitForEvents(timeout, endings);
+    desktop_->handleEvents(woken.events);
+    // Without the pipe nothing says a child ended: each wake-up looks.
+    if (woken.alsoWatched || endings < 0) children_.reap();
     return !sessionEnded();
 }
+
+void Session::catchUpCursor() { desktop_->catchUpCursor(); }
 
 void Session::journal(const host::JournalEntry& entry) {
     if (journal_) *journal_ << entry.json() << '\n' << std::flush;

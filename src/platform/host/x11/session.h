@@ -42,6 +42,7 @@ public:
     host::ScreenSize screenSize() const override;
     uint32_t now() const override;
     bool wait(std::optional<uint32_t> deadline) override;
+    void catchUpCursor() override;
     void journal(const host::JournalEntry& entry) override;
     bool journals() const override { return journal_ != nullptr; }
     // A real person answers every message box.

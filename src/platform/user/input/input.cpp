@@ -243,6 +243,11 @@ void typeCharacter(char character) {
 
 POINT cursor() { return cursorPosition; }
 
+POINT cursorNow() {
+    if (host::installed()) host::current().catchUpCursor();
+    return cursorPosition;
+}
+
 bool isDown(INT virtualKey) { return keys[static_cast<size_t>(virtualKey & 0xFF)].down; }
 
 KeysDown keysDownNow() {
@@ -289,7 +294,7 @@ void reset() {
 }  // namespace user::input
 
 void GetCursorPos(POINT* point) {
-    if (point) *point = user::input::cursor();
+    if (point) *point = user::input::cursorNow();
 }
 
 UINT GetKeyState(INT virtualKey) {

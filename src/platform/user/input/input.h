@@ -25,7 +25,10 @@ void release(INT virtualKey);
 // an open menu listens to it: no window of this era knew of a wheel.
 void turnWheel(INT notches);
 
+// Where the cursor was at the last input the platform heard of.
 POINT cursor();
+// Where the pointer is now, the host asked to catch up first.
+POINT cursorNow();
 bool isDown(INT virtualKey);
 
 // A character typed as it reaches a program after its keys were translated: a

@@ -171,7 +171,7 @@ void dragByCaption(HWND handle, POINT pressedAt) { followPress(handle, pressedAt
 void moveWithMouse(HWND handle) {
     const Window* window = find(handle);
     if (!window || handle == desktop() || (window->style & WS_CHILD)) return;
-    MoveTracker tracker(handle, input::cursor(), MoveTracker::Mode::Command);
+    MoveTracker tracker(handle, input::cursorNow(), MoveTracker::Mode::Command);
     if (!input::runCaptured(tracker)) {
         if (find(handle)) tracker.cancel();
         return;
