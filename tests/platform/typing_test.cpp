@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "platform/host/headless/script.h"
+#include "platform/user/input/input.h"
 #include "support/script_line.h"
 #include "support/session.h"
 #include "test_program.h"
@@ -62,3 +64,33 @@ TEST(Typing, EachByteReachesTheWindowWithTheKeyboardAsACharacter) {
 }
 
 }  // namespace
+
+// Keys pressed faster than the program reads them go where the keyboard is when
+// each is read: a Tab that moves the focus takes the keys after it along.
+TEST(Typing, KeysTypedAheadFollowTheFocusTheyFind) {
+    testing_support::TemporaryDirectory windows;
+    HWND first = 0, second = 0;
+    test_program::state().onMessage = [&](HWND window, UINT message, WPARAM wParam,
+                                          LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_KEYDOWN && wParam == VK_TAB && window == first) SetFocus(second);
+        return std::nullopt;
+    };
+    test_program::run("start\n", windows.path(), [&](HWND window) {
+        HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
+        first = CreateWindow("TestWindow", "first", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window, 0,
+                             instance, nullptr);
+        second = CreateWindow("TestWindow", "second", WS_CHILD | WS_VISIBLE, 0, 30, 50, 20, window,
+                              0, instance, nullptr);
+        SetFocus(first);
+        for (INT key : {VK_TAB, VK_SPACE}) {
+            user::input::press(key);
+            user::input::release(key);
+        }
+    });
+    test_program::state().onMessage = nullptr;
+    std::vector<std::pair<HWND, WPARAM>> keys;
+    for (const auto& seen : test_program::seenOf(WM_KEYDOWN)) keys.emplace_back(seen.window, seen.wParam);
+    for (const auto& seen : test_program::seenOf(WM_KEYUP)) keys.emplace_back(seen.window, seen.wParam);
+    EXPECT_EQ(keys, (std::vector<std::pair<HWND, WPARAM>>{
+                        {first, VK_TAB}, {second, VK_SPACE}, {second, VK_TAB}, {second, VK_SPACE}}));
+}

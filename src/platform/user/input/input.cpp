@@ -162,13 +162,6 @@ void sendMouse(INT button, bool pressed) {
 }
 
 // Keys go to the focus inside the active window; with none (an icon), to the window.
-HWND keyboardTarget() {
-    HWND target = GetActiveWindow();
-    HWND focus = GetFocus();
-    if (focus && topLevelOf(focus) == target) target = focus;
-    return target;
-}
-
 void sendKey(INT key, bool pressed) {
     HWND target = keyboardTarget();
     if (!target) return;
@@ -190,6 +183,13 @@ bool captured(Event::Kind kind, INT key) {
 }
 
 }  // namespace
+
+HWND keyboardTarget() {
+    HWND target = GetActiveWindow();
+    HWND focus = GetFocus();
+    if (focus && topLevelOf(focus) == target) target = focus;
+    return target;
+}
 
 uint32_t millisecondsNow() { return host::installed() ? host::current().now() : 0; }
 

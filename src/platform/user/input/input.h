@@ -26,6 +26,10 @@ void release(INT virtualKey);
 void turnWheel(INT notches);
 
 // Where the cursor was at the last input the platform heard of.
+// The window keys go to now: the focus when it lies in the active window, else
+// the active window.
+HWND keyboardTarget();
+
 POINT cursor();
 // Where the pointer is now, the host asked to catch up first.
 POINT cursorNow();

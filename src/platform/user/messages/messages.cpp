@@ -89,8 +89,14 @@ std::optional<MSG> takeFrom(HTASK task, HWND window, UINT filterMin, UINT filter
     if (found != queues.end()) {
         Queue& queue = found->second;
         for (auto it = queue.messages.begin(); it != queue.messages.end(); ++it) {
-            if (!passes(it->msg, window, filterMin, filterMax)) continue;
             MSG msg = it->msg;
+            // A key goes to the window that has the keyboard when it is read, as
+            // Windows' system queue had it: keys typed ahead of a dialog moving
+            // its focus follow the focus.
+            if (it->input && msg.message >= WM_KEYDOWN && msg.message <= WM_SYSCHAR)
+                if (HWND target = input::keyboardTarget(); target && taskOf(target) == task)
+                    msg.hwnd = target;
+            if (!passes(msg, window, filterMin, filterMax)) continue;
             if (remove && it->input) input::inputMessageRead(it->keysDown);
             if (remove) queue.messages.erase(it);
             return msg;
