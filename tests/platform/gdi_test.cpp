@@ -401,4 +401,54 @@ TEST(WindowPictureState, ChangesWithWhatThePictureShows) {
     });
 }
 
+// A minimized window is shown as its icon: what its program paints meanwhile
+// is kept nowhere, and once restored it is painted whole again, children too,
+// even those its own painting leaves alone.
+TEST(Win16Gdi, AMinimizedWindowKeepsNoPictureAndIsPaintedWholeWhenRestored) {
+    struct {
+        bool pictureWhileMinimized = true;
+        RECT painted{};
+        Colour inside = 0;
+        Colour inChild = 0;
+    } record;
+    testing_support::TemporaryDirectory windows;
+    test_program::run("start\n", windows.path(), [&](HWND window) {
+        SetWindowLong(window, GWL_STYLE, GetWindowLong(window, GWL_STYLE) | WS_CLIPCHILDREN);
+        HWND child = CreateWindow("Static", "", WS_CHILD | WS_VISIBLE | SS_BLACKRECT, 100, 10, 20,
+                                  20, window, 0, user::find(window)->instance, nullptr);
+        ASSERT_NE(child, 0);
+        state().onMessage = [&record](HWND hwnd, UINT message, WPARAM,
+                                      LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_PAINT) return std::nullopt;
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(hwnd, &paint);
+            record.painted = paint.rcPaint;
+            HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+            FillRect(dc, &paint.rcPaint, red);
+            DeleteObject(red);
+            EndPaint(hwnd, &paint);
+            return 0;
+        };
+        ShowWindow(window, SW_MINIMIZE);
+        UpdateWindow(window);
+        record.pictureWhileMinimized = gdi::existingWindowSurface(window) != nullptr;
+        record.painted = {};
+        ShowWindow(window, SW_RESTORE);
+        UpdateWindow(window);
+        const gdi::Surface* surface = gdi::existingWindowSurface(window);
+        ASSERT_NE(surface, nullptr);
+        Rect client = gdi::clientArea(*user::find(window));
+        record.inside = surface->at(client.left + 5, client.top + 5);
+        record.inChild = surface->at(client.left + 110, client.top + 20);
+    });
+    EXPECT_FALSE(record.pictureWhileMinimized);
+    // All of the client area, 192 by 73 inside the frame and caption.
+    EXPECT_EQ(record.painted.left, 0);
+    EXPECT_EQ(record.painted.top, 0);
+    EXPECT_GE(record.painted.right, 192);
+    EXPECT_GE(record.painted.bottom, 73);
+    EXPECT_EQ(record.inside, kRed);
+    EXPECT_EQ(record.inChild, 0x000000u) << "the child is drawn again over its parent";
+}
+
 }  // namespace

@@ -22,6 +22,14 @@ uint64_t lastRevision = 0;
 Surface* windowSurface(HWND topLevel) {
     const user::Window* window = user::find(topLevel);
     if (!window) return nullptr;
+    // A minimized window is shown as its class icon, so what its program paints
+    // meanwhile is seen nowhere, as on Windows; holding its full-size picture
+    // would cost a good part of a screenful of pixels for nothing.  It is
+    // painted again whole when it is restored.
+    if (user::isMinimized(*window)) {
+        surfaces.erase(topLevel);
+        return nullptr;
+    }
     const RECT& rect = window->normal;
     Held& held = surfaces[topLevel];
     held.surface.resize(std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0));

@@ -10,7 +10,8 @@
 namespace gdi {
 
 // The surface of a top-level window, made (white) or resized on demand; null
-// for a handle that is no window.  Whoever takes it may draw: its revision moves on.
+// for a handle that is no window, and for a minimized window, which has none.
+// Whoever takes it may draw: its revision moves on.
 Surface* windowSurface(HWND topLevel);
 // Only what already exists, for the screen to show.
 const Surface* existingWindowSurface(HWND topLevel);

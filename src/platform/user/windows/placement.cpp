@@ -33,6 +33,13 @@ void notifyPlaced(HWND handle, bool moved, bool sized) {
     SendMessage(handle, WM_WINDOWPOSCHANGED, 0, FarPointer(&position));
 }
 
+// A window back from its icon has no picture left (see gdi/window_surfaces.h):
+// it and every child are painted afresh, as Windows repainted a restored window.
+void invalidateWithChildren(HWND handle) {
+    InvalidateRect(handle, nullptr, TRUE);
+    for (HWND child : childrenOf(handle)) invalidateWithChildren(child);
+}
+
 // Minimizes, maximizes or restores; returns true when the window changed state.
 bool setState(HWND handle, LONG state) {
     Window* window = find(handle);
@@ -43,10 +50,12 @@ bool setState(HWND handle, LONG state) {
         window->iconPosition = nextIconPosition();
         window->iconPlaced = true;
     }
-    if (state & WS_MINIMIZE)
+    if (state & WS_MINIMIZE) {
         giveIconTitle(handle);
-    else
+    } else {
         takeIconTitle(handle);
+        if (current & WS_MINIMIZE) invalidateWithChildren(handle);
+    }
     WPARAM kind = state & WS_MINIMIZE ? SIZE_MINIMIZED
                   : state & WS_MAXIMIZE ? SIZE_MAXIMIZED
                                         : SIZE_RESTORED;
