@@ -1,9 +1,13 @@
 #include "platform/gdi/font.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/host/journal_entry.h"
 
@@ -20,6 +24,27 @@ constexpr int kCellHeight = 16;
 
 FT_Library libraryOf(void* p) { return static_cast<FT_Library>(p); }
 FT_Face faceOf(void* p) { return static_cast<FT_Face>(p); }
+
+// FreeType asks for a seek as a read of nothing, and wants 0 for success then.
+unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                           unsigned long count) {
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    int descriptor = static_cast<int>(stream->descriptor.value);
+    unsigned long done = 0;
+    while (done < count) {
+        ssize_t got =
+            pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<unsigned long>(got);
+    }
+    return done;
+}
+
+void closeFontFile(FT_Stream stream) {
+    close(static_cast<int>(stream->descriptor.value));
+    stream->descriptor.value = -1;
+}
 
 // The sequence is already valid UTF-8 (bytesToUtf8 made sure).
 std::u32string decodeUtf8(std::string_view utf8) {
@@ -45,12 +70,38 @@ const Font& Font::system() {
     return font;
 }
 
+// The font file is read as FreeType asks for its tables rather than mapped: a
+// mapping makes the kernel map the 64 KiB around every page touched, some 250
+// KiB of this file for the few tables used, where reading holds only the ones
+// FreeType keeps (the character map, the glyph locations and the hinting
+// programs), about 45 KiB.
+struct Font::File {
+    FT_StreamRec stream{};
+};
+
 Font::Font() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return;
     library_ = library;
+    int descriptor = open(kFontFile, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        close(descriptor);
+        return;
+    }
+    file_ = std::make_unique<File>();
+    FT_StreamRec& stream = file_->stream;
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.descriptor.value = descriptor;
+    stream.read = readFontFile;
+    stream.close = closeFontFile;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, kFontFile, 0, &face) != 0) return;
+    // On failure FreeType has closed the stream already.
+    if (FT_Open_Face(library, &arguments, 0, &face) != 0) return;
     if (FT_Set_Pixel_Sizes(face, 0, kPixelSize) != 0) {
         FT_Done_Face(face);
         return;

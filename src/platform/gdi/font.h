@@ -53,11 +53,14 @@ private:
         std::vector<bool> ink;  // row by row
     };
 
+    struct File;
+
     Font();
     const Glyph& glyph(char32_t character) const;
 
     void* library_ = nullptr;  // FT_Library and FT_Face, kept out of this header
     void* face_ = nullptr;
+    std::unique_ptr<File> file_;  // what the face is read from
     FontMetrics metrics_;
     mutable std::map<char32_t, Glyph> glyphs_;
 };
