@@ -6,10 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <unistd.h>
 
@@ -50,9 +49,34 @@ struct Options {
     std::string commandLine;
 };
 
+// Standard output as a stream, through stdio.  <iostream> is left out on
+// purpose: its static set-up builds every locale facet as the program starts,
+// on a display too, where no stream is ever used, and that code stays resident.
+class StandardOutputBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type character) override {
+        if (traits_type::eq_int_type(character, traits_type::eof()))
+            return traits_type::not_eof(character);
+        if (std::fputc(traits_type::to_char_type(character), stdout) == EOF)
+            return traits_type::eof();
+        return character;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<size_t>(count), stdout));
+    }
+    int sync() override { return std::fflush(stdout) == 0 ? 0 : -1; }
+};
+
 int fail(const std::string& message) {
-    std::cerr << "tvr: " << message << "\nTry 'tvr --help' for more information.\n";
+    std::fprintf(stderr, "tvr: %s\nTry 'tvr --help' for more information.\n", message.c_str());
     return 2;
+}
+
+std::string readStandardInput() {
+    std::string text;
+    char block[4096];
+    while (size_t count = std::fread(block, 1, sizeof block, stdin)) text.append(block, count);
+    return text;
 }
 
 bool parseScreen(const std::string& text, host::ScreenSize& screen) {
@@ -76,7 +100,7 @@ std::string executablePath() {
 int runHeadless(const Options& options) {
     std::string text;
     if (*options.script == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        text = readStandardInput();
     } else {
         std::ifstream file(*options.script, std::ios::binary);
         if (!file) return fail("cannot read the script '" + *options.script + "'");
@@ -85,12 +109,15 @@ int runHeadless(const Options& options) {
     headless::Script script = headless::parseScript(text);
     if (!script.errors.empty()) {
         for (const auto& error : script.errors)
-            std::cerr << *options.script << ":" << error.lineNumber << ": " << error.message << "\n";
+            std::fprintf(stderr, "%s:%d: %s\n", options.script->c_str(), error.lineNumber,
+                         error.message.c_str());
         return 2;
     }
 
+    StandardOutputBuffer standardOutput;
+    std::ostream standardJournal(&standardOutput);
     std::ofstream journalFile;
-    std::ostream* journal = &std::cout;
+    std::ostream* journal = &standardJournal;
     if (options.journal) {
         journalFile.open(*options.journal, std::ios::binary | std::ios::trunc);
         if (!journalFile) return fail("cannot write the journal '" + *options.journal + "'");
@@ -120,11 +147,12 @@ int runOnDisplay(const Options& options) {
     if (!makeDirectory(windows)) return fail("cannot make the Windows directory '" + windows + "'");
     kernel::setWindowsDirectory(windows);
 
-    std::ofstream journalFile;
+    // Made only when asked for: the first stream sets up every locale facet.
+    std::optional<std::ofstream> journalFile;
     if (options.journal) {
-        journalFile.open(*options.journal, std::ios::binary | std::ios::trunc);
-        if (!journalFile) return fail("cannot write the journal '" + *options.journal + "'");
-        session->setJournal(&journalFile);
+        journalFile.emplace(*options.journal, std::ios::binary | std::ios::trunc);
+        if (!*journalFile) return fail("cannot write the journal '" + *options.journal + "'");
+        session->setJournal(&*journalFile);
     }
     kernel::ProgramImage tivor{"TVR.EXE", executablePath(), WinMain, &Tivor, sizeof Tivor};
     return session->run(tivor, options.commandLine) & 0xFF;
@@ -142,11 +170,11 @@ int main(int argc, char** argv) {
             return std::string(argv[++i]);
         };
         if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
+            std::fputs(kUsage, stdout);
             return 0;
         }
         if (argument == "--version") {
-            std::cout << "tvr (Tivor) " TIVOR_VERSION "\n";
+            std::fputs("tvr (Tivor) " TIVOR_VERSION "\n", stdout);
             return 0;
         }
         if (argument == "--headless" || argument == "--windir" || argument == "--journal" ||
