@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "app/tvrclass.h"
@@ -47,10 +46,11 @@ void inEditor(std::function<void(HWND)> measure) {
     windows.writeTivorIni(bench_support::fullStore());
     measureInEditor = std::move(measure);
     kernel::ProgramImage image{"TVR.EXE", "tvr", benchProgram, &Tivor, sizeof Tivor};
-    std::ostringstream journal;
+    std::string journal;
     headless::SessionOptions options;
     options.windowsDirectory = kernel::windowsDirectory();
-    headless::Session session(headless::parseScript("start\n"), options, image, journal);
+    headless::Session session(headless::parseScript("start\n"), options, image,
+                              host::appendTo(journal));
     session.run();
 }
 

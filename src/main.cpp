@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <optional>
-#include <streambuf>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "app/tvrclass.h"
@@ -49,34 +48,34 @@ struct Options {
     std::string commandLine;
 };
 
-// Standard output as a stream, through stdio.  <iostream> is left out on
-// purpose: its static set-up builds every locale facet as the program starts,
-// on a display too, where no stream is ever used, and that code stays resident.
-class StandardOutputBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type character) override {
-        if (traits_type::eq_int_type(character, traits_type::eof()))
-            return traits_type::not_eof(character);
-        if (std::fputc(traits_type::to_char_type(character), stdout) == EOF)
-            return traits_type::eof();
-        return character;
-    }
-    std::streamsize xsputn(const char* text, std::streamsize count) override {
-        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<size_t>(count), stdout));
-    }
-    int sync() override { return std::fflush(stdout) == 0 ? 0 : -1; }
-};
-
 int fail(const std::string& message) {
     std::fprintf(stderr, "tvr: %s\nTry 'tvr --help' for more information.\n", message.c_str());
     return 2;
 }
 
-std::string readStandardInput() {
+// Files go through stdio, never a C++ stream: linking one in brings every
+// locale facet with it, set up as the program starts (by <iostream>) or at the
+// first stream, and that code would stay resident all session on a display.
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+File openFile(const std::string& path, const char* mode) {
+    return File(std::fopen(path.c_str(), mode), &std::fclose);
+}
+
+std::string readAll(std::FILE* file) {
     std::string text;
     char block[4096];
-    while (size_t count = std::fread(block, 1, sizeof block, stdin)) text.append(block, count);
+    while (size_t count = std::fread(block, 1, sizeof block, file)) text.append(block, count);
     return text;
+}
+
+// Each line goes out at once, so that the journal can be read as Tivor runs.
+host::JournalOutput writeTo(std::FILE* file) {
+    return [file](std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), file);
+        std::fputc('\n', file);
+        std::fflush(file);
+    };
 }
 
 bool parseScreen(const std::string& text, host::ScreenSize& screen) {
@@ -100,11 +99,11 @@ std::string executablePath() {
 int runHeadless(const Options& options) {
     std::string text;
     if (*options.script == "-") {
-        text = readStandardInput();
+        text = readAll(stdin);
     } else {
-        std::ifstream file(*options.script, std::ios::binary);
+        File file = openFile(*options.script, "rb");
         if (!file) return fail("cannot read the script '" + *options.script + "'");
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        text = readAll(file.get());
     }
     headless::Script script = headless::parseScript(text);
     if (!script.errors.empty()) {
@@ -114,18 +113,15 @@ int runHeadless(const Options& options) {
         return 2;
     }
 
-    StandardOutputBuffer standardOutput;
-    std::ostream standardJournal(&standardOutput);
-    std::ofstream journalFile;
-    std::ostream* journal = &standardJournal;
+    File journalFile(nullptr, &std::fclose);
     if (options.journal) {
-        journalFile.open(*options.journal, std::ios::binary | std::ios::trunc);
+        journalFile = openFile(*options.journal, "wb");
         if (!journalFile) return fail("cannot write the journal '" + *options.journal + "'");
-        journal = &journalFile;
     }
 
     kernel::ProgramImage tivor{"TVR.EXE", executablePath(), WinMain, &Tivor, sizeof Tivor};
-    headless::Session session(std::move(script), options.session, tivor, *journal);
+    headless::Session session(std::move(script), options.session, tivor,
+                              writeTo(journalFile ? journalFile.get() : stdout));
     if (!session.run()) return fail("cannot use the Windows directory");
     return 0;
 }
@@ -137,6 +133,7 @@ bool makeDirectory(const std::string& directory) {
 }
 
 int runOnDisplay(const Options& options) {
+    File journalFile(nullptr, &std::fclose);  // outlives the session that writes to it
     std::string error;
     auto session = x11::Session::open("", error);
     if (!session) return fail(error + "; --headless runs without one");
@@ -147,12 +144,10 @@ int runOnDisplay(const Options& options) {
     if (!makeDirectory(windows)) return fail("cannot make the Windows directory '" + windows + "'");
     kernel::setWindowsDirectory(windows);
 
-    // Made only when asked for: the first stream sets up every locale facet.
-    std::optional<std::ofstream> journalFile;
     if (options.journal) {
-        journalFile.emplace(*options.journal, std::ios::binary | std::ios::trunc);
-        if (!*journalFile) return fail("cannot write the journal '" + *options.journal + "'");
-        session->setJournal(&*journalFile);
+        journalFile = openFile(*options.journal, "wb");
+        if (!journalFile) return fail("cannot write the journal '" + *options.journal + "'");
+        session->setJournal(writeTo(journalFile.get()));
     }
     kernel::ProgramImage tivor{"TVR.EXE", executablePath(), WinMain, &Tivor, sizeof Tivor};
     return session->run(tivor, options.commandLine) & 0xFF;

@@ -2,7 +2,7 @@
 // can be run again as the Setup dialog does and the fields it loads looked at.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "app/tvrclass.h"
 #include "platform/host/headless/session.h"
@@ -32,12 +32,13 @@ INT startAndReloadAgain(HINSTANCE instance, HINSTANCE, LPSTR, INT) {
 
 testing_support::Journal runInProcess(const TemporaryDirectory& windows) {
     kernel::ProgramImage program{"TVR.EXE", "tvr", startAndReloadAgain, &Tivor, sizeof Tivor};
-    std::ostringstream journal;
+    std::string journal;
     headless::SessionOptions options;
     options.windowsDirectory = windows.path();
-    headless::Session session(headless::parseScript("start\nwait 1300\n"), options, program, journal);
+    headless::Session session(headless::parseScript("start\nwait 1300\n"), options, program,
+                              host::appendTo(journal));
     EXPECT_TRUE(session.run());
-    return parseJournal(journal.str());
+    return parseJournal(journal);
 }
 
 }  // namespace

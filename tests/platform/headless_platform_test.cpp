@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,16 +68,17 @@ testing_support::Journal run(const std::string& script, std::function<void(HWND)
     int dataSegment = 0;
     kernel::ProgramImage program{"TESTPROG.EXE", "testprog", testProgram, &dataSegment,
                                  sizeof dataSegment};
-    std::ostringstream journal;
+    std::string journal;
     headless::SessionOptions options;
     options.windowsDirectory = windows.path();
     options.clockStart = clockStart;
-    headless::Session session(headless::parseScript(script), options, program, journal);
+    headless::Session session(headless::parseScript(script), options, program,
+                              host::appendTo(journal));
     EXPECT_TRUE(session.run());
     onCreate = nullptr;
     onMessage = nullptr;
     allowOpen = false;
-    return parseJournal(journal.str());
+    return parseJournal(journal);
 }
 
 std::vector<Seen> seenOf(UINT message) {
@@ -298,11 +298,11 @@ TEST(HeadlessPlatform, EachCopyHasItsOwnDataSegment) {
     };
     TemporaryDirectory windows;
     kernel::ProgramImage image{"COUNTER.EXE", "counter", program, &counter, sizeof counter};
-    std::ostringstream journal;
+    std::string journal;
     headless::SessionOptions options;
     options.windowsDirectory = windows.path();
     headless::Session session(headless::parseScript("start\nstart\nwait 100\n"), options, image,
-                              journal);
+                              host::appendTo(journal));
     ASSERT_TRUE(session.run());
     // First copy starts at 0, second starts at 0 too, and the first still has its 5.
     EXPECT_EQ(observed, (std::vector<int>{0, 0, 5}));

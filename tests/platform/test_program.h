@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,17 +78,17 @@ inline Outcome run(const std::string& script, const std::string& windowsDirector
     int dataSegment = 0;
     kernel::ProgramImage image{"TESTPROG.EXE", "testprog", program, &dataSegment,
                                sizeof dataSegment};
-    std::ostringstream journal;
+    std::string journal;
     headless::SessionOptions options;
     options.windowsDirectory = windowsDirectory;
     headless::Script parsed = headless::parseScript(script);
     for (const auto& error : parsed.errors)
         ADD_FAILURE() << "script line " << error.lineNumber << ": " << error.message;
-    headless::Session session(std::move(parsed), options, image, journal);
+    headless::Session session(std::move(parsed), options, image, host::appendTo(journal));
     EXPECT_TRUE(session.run());
     state().onCreate = nullptr;
     state().onMessage = nullptr;
-    return {testing_support::parseJournal(journal.str()), session.world().launches()};
+    return {testing_support::parseJournal(journal), session.world().launches()};
 }
 
 inline std::vector<Seen> seenOf(UINT message) {

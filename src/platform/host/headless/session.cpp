@@ -45,9 +45,9 @@ std::string makeTemporaryDirectory() {
 }  // namespace
 
 Session::Session(Script script, SessionOptions options, const kernel::ProgramImage& program,
-                 std::ostream& journal)
+                 host::JournalOutput journal)
     : script_(std::move(script)), options_(std::move(options)), program_(program),
-      journal_(journal), clock_(options_.clockStart) {}
+      journal_(std::move(journal)), clock_(options_.clockStart) {}
 
 Session::~Session() {
     if (!temporaryDirectory_.empty()) {
@@ -83,7 +83,6 @@ bool Session::run() {
     for (HTASK task : kernel::allTasks()) kernel::endForeignTask(task);
     user::input::reset();
     profile::forgetAll();
-    journal_.flush();
     host::install(nullptr);
     return true;
 }
@@ -139,7 +138,7 @@ bool Session::wait(std::optional<uint32_t> deadline) {
     return false;
 }
 
-void Session::journal(const host::JournalEntry& entry) { journal_ << entry.json() << '\n'; }
+void Session::journal(const host::JournalEntry& entry) { journal_(entry.json()); }
 
 std::optional<int> Session::presetMessageBoxAnswer() {
     if (answers_.empty()) return std::nullopt;

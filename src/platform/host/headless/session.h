@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 
 #include "platform/host/headless/script.h"
 #include "platform/host/headless/world.h"
 #include "platform/host/host.h"
+#include "platform/host/journal_output.h"
 #include "platform/kernel/tasks.h"
 
 namespace headless {
@@ -25,7 +25,7 @@ struct SessionOptions {
 class Session : public host::Host {
 public:
     Session(Script script, SessionOptions options, const kernel::ProgramImage& program,
-            std::ostream& journal);
+            host::JournalOutput journal);
     ~Session() override;
 
     // Runs the script to its end; returns false when the Windows directory could not be made.
@@ -63,7 +63,7 @@ private:
     Script script_;
     SessionOptions options_;
     const kernel::ProgramImage& program_;
-    std::ostream& journal_;
+    host::JournalOutput journal_;
     std::string temporaryDirectory_;
     size_t next_ = 0;
     uint32_t clock_ = 0;

@@ -1,14 +1,14 @@
 #include "platform/host/x11/session.h"
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <linux/close_range.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/x11/desktop.h"
@@ -32,8 +32,17 @@ int connectionLost(::Display*) {
 // Tivor again in place of this one, as it was started: the restart the
 // session asked for.  Returns only when it could not be done.
 void startAgain() {
-    std::ifstream file("/proc/self/cmdline", std::ios::binary);
-    std::string line(std::istreambuf_iterator<char>(file), {});
+    std::string line;
+    if (int file = open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC); file >= 0) {
+        char block[4096];
+        while (true) {
+            ssize_t count = read(file, block, sizeof block);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            line.append(block, static_cast<size_t>(count));
+        }
+        close(file);
+    }
     std::vector<std::string> words;
     for (size_t start = 0; start < line.size();) {
         size_t end = line.find('\0', start);
@@ -50,12 +59,22 @@ void startAgain() {
     execv("/proc/self/exe", argv.data());
 }
 
-// The command system.ini gives for rebooting, as words; none by default.
+// The command system.ini gives for rebooting, as words split at blanks; none
+// by default.
 std::vector<std::string> rebootCommand() {
     char command[512] = {};
     GetPrivateProfileString("tivor", "reboot", "", command, sizeof command, "system.ini");
-    std::istringstream words(command);
-    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    std::string_view rest = command;
+    std::vector<std::string> words;
+    while (true) {
+        size_t start = rest.find_first_not_of(kBlanks);
+        if (start == std::string_view::npos) break;
+        size_t end = std::min(rest.find_first_of(kBlanks, start), rest.size());
+        words.emplace_back(rest.substr(start, end - start));
+        rest.remove_prefix(end);
+    }
+    return words;
 }
 
 // A request that failed (a window already gone, a focus the server refused)
@@ -131,7 +150,7 @@ bool Session::wait(std::optional<uint32_t> deadline) {
 void Session::catchUpCursor() { desktop_->catchUpCursor(); }
 
 void Session::journal(const host::JournalEntry& entry) {
-    if (journal_) *journal_ << entry.json() << '\n' << std::flush;
+    if (journal_) journal_(entry.json());
 }
 
 uint16_t Session::otherCopy() { return desktop_->anotherCopyRuns() ? kCopyOnThisDisplay : 0; }

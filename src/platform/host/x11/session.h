@@ -12,10 +12,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/host/host.h"
+#include "platform/host/journal_output.h"
 #include "platform/host/x11/children.h"
 #include "platform/kernel/tasks.h"
 
@@ -37,7 +38,7 @@ public:
     int run(const kernel::ProgramImage& program, const std::string& commandLine);
 
     // Where the journal goes; nowhere unless set.
-    void setJournal(std::ostream* journal) { journal_ = journal; }
+    void setJournal(host::JournalOutput journal) { journal_ = std::move(journal); }
 
     host::ScreenSize screenSize() const override;
     uint32_t now() const override;
@@ -71,7 +72,7 @@ private:
     std::unique_ptr<Desktop> desktop_;
     Children children_;
     std::chrono::steady_clock::time_point started_;
-    std::ostream* journal_ = nullptr;
+    host::JournalOutput journal_;
     std::optional<uint32_t> endCode_;
 };
 
