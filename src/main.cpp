@@ -56,10 +56,13 @@ int fail(const std::string& message) {
 // Files go through stdio, never a C++ stream: linking one in brings every
 // locale facet with it, set up as the program starts (by <iostream>) or at the
 // first stream, and that code would stay resident all session on a display.
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
 
 File openFile(const std::string& path, const char* mode) {
-    return File(std::fopen(path.c_str(), mode), &std::fclose);
+    return File(std::fopen(path.c_str(), mode));
 }
 
 std::string readAll(std::FILE* file) {
@@ -113,7 +116,7 @@ int runHeadless(const Options& options) {
         return 2;
     }
 
-    File journalFile(nullptr, &std::fclose);
+    File journalFile;
     if (options.journal) {
         journalFile = openFile(*options.journal, "wb");
         if (!journalFile) return fail("cannot write the journal '" + *options.journal + "'");
@@ -133,7 +136,7 @@ bool makeDirectory(const std::string& directory) {
 }
 
 int runOnDisplay(const Options& options) {
-    File journalFile(nullptr, &std::fclose);  // outlives the session that writes to it
+    File journalFile;  // outlives the session that writes to it
     std::string error;
     auto session = x11::Session::open("", error);
     if (!session) return fail(error + "; --headless runs without one");
