@@ -165,7 +165,13 @@ void Presenter::presentMenus() {
         menu.setVisible(true);
         menu.show(std::move(picture), {}, appearing);
     }
-    for (size_t i = open.size(); i < menus_.size(); ++i) menus_[i]->setVisible(false);
+    // A closed menu's window waits for the next menu with no picture: the next
+    // is painted whole as it appears.
+    for (size_t i = open.size(); i < menus_.size(); ++i) {
+        menus_[i]->setVisible(false);
+        menus_[i]->forgetPicture();
+        menusShown_[i] = {};
+    }
 }
 
 // While a menu tracks, every key and click is its own, wherever the pointer is.

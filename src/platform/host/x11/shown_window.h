@@ -48,6 +48,8 @@ public:
     // An exposure: `serial` is the last request of ours the server had done
     // when it told us.
     void repaint(const gdi::Rect& area, unsigned long serial);
+    // Lets go of the picture of a window that is not shown.
+    void forgetPicture() { shown_ = {}; }
     // The arrow over the window, once the connection has made it.
     void showArrow();
 
