@@ -86,6 +86,7 @@ INT GroupItemClass::ItemValid() { return bItemValid; }
 
 void GroupFileClass::InitObject(HWND hwnd) {
     hWnd = hwnd;
+    tagsRead = false;
 
     file[0] = ext[0] = dir[0] = drive[0] = '\0';
     flags = attrib = hFile = isopen = 0;
@@ -128,6 +129,63 @@ void GroupFileClass::ReadInHeader() {
     cItems = readWord(*this);
     prgiItem = 4 + 2 + 2 + 2 + 8 + 4 + 2 + 2 + 2 + 2 + 2 + 2;
     readTextAt(*this, pName, alias);
+    tagsRead = false;
+}
+
+WORD GroupFileClass::TagWordAt(LONG offset) const {
+    auto byteAt = [&](LONG at) -> WORD {
+        LONG index = at - tagAreaStart;
+        return index >= 0 && index < static_cast<LONG>(tagArea.size())
+                   ? tagArea[static_cast<std::size_t>(index)]
+                   : 0;
+    };
+    return static_cast<WORD>(byteAt(offset) | (byteAt(offset + 1) << 8));
+}
+
+// Offsets in the file are 16-bit, so nothing past 65,535 bytes can be a record;
+// a length that carries the offset beyond that ends the scan, and so does a
+// record of length 0.  A record shorter than its header still moves the scan
+// forward.  The area is read in one piece, from the end of the group's data up
+// to the last byte a record starting before 65,535 may hold.
+void GroupFileClass::ReadTags() {
+    tagsRead = true;
+    itemTags.assign(cItems, ItemTags{});
+    LONG size = GetFileSize();
+    const LONG bound = size < kLargestOffset ? size : kLargestOffset;
+    tagAreaStart = static_cast<LONG>(cbGroup);
+    LONG end = bound + static_cast<LONG>(kTagHeaderSize) + kLongestText;
+    if (end > size) end = size;
+    tagArea.assign(end > tagAreaStart ? static_cast<std::size_t>(end - tagAreaStart) : 0, 0);
+    // In pieces that a 16-bit count can tell.
+    constexpr LONG kPiece = 0x4000;
+    std::size_t have = 0;
+    while (have < tagArea.size()) {
+        LONG want = static_cast<LONG>(tagArea.size() - have);
+        if (want > kPiece) want = kPiece;
+        INT got = ReadLoc(tagArea.data() + have, want, tagAreaStart + static_cast<LONG>(have));
+        if (got <= 0) break;
+        have += static_cast<std::size_t>(got);
+        if (got < want) break;
+    }
+    tagArea.resize(have);
+
+    LONG offset = tagAreaStart;
+    UINT length = kTagHeaderSize;
+    while (offset < bound && length > 0) {
+        lastID = TagWordAt(offset);
+        lastItem = TagWordAt(offset + 2);
+        length = lastLength = TagWordAt(offset + 4);
+        LONG text = offset + static_cast<LONG>(kTagHeaderSize);
+        offset += length;
+        if (lastItem >= itemTags.size()) continue;
+        ItemTags& tags = itemTags[lastItem];
+        if (lastID == kWorkDirectoryTag) {
+            tags.workDirectory = text;
+            tags.workDirectoryLength = workDirectoryLength(length);
+        } else if (lastID == kMinimizedTag) {
+            tags.minimized = true;
+        }
+    }
 }
 
 INT GroupFileClass::GetItemCount() { return static_cast<INT>(cItems); }
@@ -164,26 +222,23 @@ INT GroupFileClass::ReadItem(INT ItemNo) {
     ItemWorkDir[0] = '\0';
     ItemCmdShow = SW_SHOWNORMAL;
 
-    // Offsets in the file are 16-bit, so nothing past 65,535 bytes can be a
-    // record; a length that carries the offset beyond that ends the scan.
-    LONG size = GetFileSize();
-    const LONG bound = size < kLargestOffset ? size : kLargestOffset;
-    LONG offset = cbGroup;
-    cb = kTagHeaderSize;
-    while (offset < bound && cb > 0) {
-        SetLocation(offset);
-        wID = readWord(*this);
-        wItem = readWord(*this);
-        cb = readWord(*this);
-        // A record shorter than its header still moves the scan forward.
-        offset += cb;
-        if (wItem != static_cast<UINT>(ItemNo)) continue;
-        if (wID == kWorkDirectoryTag) {
-            INT got = Read(ItemWorkDir, workDirectoryLength(cb));
-            ItemWorkDir[got > 0 ? got : 0] = '\0';
-        } else if (wID == kMinimizedTag) {
-            ItemCmdShow = SW_SHOWMINIMIZED;
+    if (!tagsRead) ReadTags();
+    wID = lastID;
+    wItem = lastItem;
+    cb = lastLength;
+    if (ItemNo >= 0 && static_cast<std::size_t>(ItemNo) < itemTags.size()) {
+        const ItemTags& tags = itemTags[static_cast<std::size_t>(ItemNo)];
+        if (tags.workDirectory >= 0) {
+            // What of the text the file holds, up to its end.
+            INT got = 0;
+            while (got < tags.workDirectoryLength &&
+                   tags.workDirectory + got - tagAreaStart < static_cast<LONG>(tagArea.size())) {
+                ItemWorkDir[got] = static_cast<char>(TagWordAt(tags.workDirectory + got) & 0xFF);
+                ++got;
+            }
+            ItemWorkDir[got] = '\0';
         }
+        if (tags.minimized) ItemCmdShow = SW_SHOWMINIMIZED;
     }
 
     char commandDrive[3];

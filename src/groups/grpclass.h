@@ -2,6 +2,8 @@
 // the group's name, and each item's name, program, work directory and show state.
 #pragma once
 
+#include <vector>
+
 #include "groups/fileclas.h"
 
 class GroupItemClass {
@@ -58,4 +60,26 @@ public:
     void RunItem();
     void DisplayHeaderData();
     void DisplayItemData();
+
+private:
+    // What the tag records say of one item: where its last work-directory
+    // record's text lies, and whether a record has it start minimized.
+    struct ItemTags {
+        LONG workDirectory = -1;
+        INT workDirectoryLength = 0;
+        bool minimized = false;
+    };
+    // The tag area is read and gone through once for the whole file, not once
+    // an item: a file of thousands of items and records would otherwise keep
+    // its reader busy for a minute.
+    void ReadTags();
+    WORD TagWordAt(LONG offset) const;
+
+    bool tagsRead = false;
+    LONG tagAreaStart = 0;
+    std::vector<BYTE> tagArea;
+    std::vector<ItemTags> itemTags;
+    UINT lastID = 0;
+    UINT lastItem = 0;
+    UINT lastLength = 0;
 };

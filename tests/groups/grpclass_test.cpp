@@ -244,6 +244,27 @@ TEST_P(ItemProgram, StartsThroughTheShell) {
 INSTANTIATE_TEST_SUITE_P(Group, ItemProgram, testing::ValuesIn(kProgramCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Many items and records, the records of each item scattered among the others':
+// each item still finds its own, the last directory record winning.
+TEST_F(GroupFileReading, EachOfManyItemsFindsItsOwnRecords) {
+    constexpr int kItems = 400;
+    GroupFileBuilder builder;
+    builder.iconSize(1);
+    for (int i = 0; i < kItems; ++i) builder.item(program("I" + std::to_string(i), "CALC.EXE"));
+    for (int i = 0; i < kItems; ++i) builder.workDirectory(static_cast<uint16_t>(i), "X:\\OLD\\");
+    for (int i = kItems - 1; i >= 0; --i) {
+        builder.workDirectory(static_cast<uint16_t>(i), "D:\\N" + std::to_string(i) + "\\");
+        if (i % 3 == 0) builder.minimized(static_cast<uint16_t>(i));
+    }
+    open(builder.build());
+    ASSERT_EQ(reader.GetItemCount(), kItems);
+    for (INT i = 0; i < kItems; ++i) {
+        ASSERT_EQ(reader.ReadItem(i), 1);
+        EXPECT_STREQ(reader.ItemCommand, ("D:\\N" + std::to_string(i) + "\\CALC.EXE").c_str());
+        EXPECT_EQ(reader.ItemCmdShow, i % 3 == 0 ? SW_SHOWMINIMIZED : SW_SHOWNORMAL) << "item " << i;
+    }
+}
+
 TEST_F(GroupFileReading, AMinimizedRecordConcernsItsOwnItemOnly) {
     GroupFileBuilder builder;
     for (int i = 0; i < 6; ++i) builder.item(program("Item " + std::to_string(i), "CALC.EXE"));
