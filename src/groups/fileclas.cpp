@@ -116,7 +116,11 @@ INT FileObjectClass::MoveFile(LPCSTR destination) {
     char destdrive[3], destdir[66], destfile[9], destext[5];
     splitPath(destination, destdrive, destdir, destfile, destext);
 
-    if (lstrcmpi(drive, destdrive) == 0) {
+    // Something already at the destination is only moved onto when it is this
+    // very file under another name (two drive letters mapped to one directory, a
+    // bare name and a drive path that meet): the rename then leaves it in place.
+    // A copy would instead write the file onto itself and delete it.
+    if (lstrcmpi(drive, destdrive) == 0 || FileGetAttributes(destination) != -1) {
         if (FileRename(fullfilename, destination) != 0) return 0;
     } else {
         CopyOutcome copy = copyTo(*this, destination);

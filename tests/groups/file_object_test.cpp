@@ -229,6 +229,53 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CrossDriveMoveTest,
                                            CrossDriveCase{"ManyChunks", 70000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FileObjectTest, CrossDriveMoveOntoAnExistingFileFails) {
+    windows.write("c/a/x.txt", "mine");
+    windows.write("d/x.txt", "theirs");
+    object.SetFile("C:\\A\\X.TXT");
+    EXPECT_EQ(object.MoveFile("D:\\X.TXT"), 0);
+    EXPECT_EQ(windows.read("c/a/x.txt"), "mine");
+    EXPECT_EQ(windows.read("d/x.txt"), "theirs");
+    EXPECT_STREQ(object.drive, "C:");
+}
+
+// Two names that meet on one file: the file stays where it is, whole.
+struct SameFileCase {
+    const char* name;
+    const char* drives;  // SYSTEM.INI [tivor] lines, %W for the Windows directory
+    const char* source;
+    const char* destination;
+};
+
+void PrintTo(const SameFileCase& c, std::ostream* os) { *os << c.name; }
+
+class MoveOntoItselfTest : public FileObjectTest,
+                           public ::testing::WithParamInterface<SameFileCase> {};
+
+TEST_P(MoveOntoItselfTest, LeavesTheFileInPlace) {
+    std::string drives = GetParam().drives;
+    for (std::size_t at; (at = drives.find("%W")) != std::string::npos;)
+        drives.replace(at, 2, windows.file(""));
+    windows.write("system.ini", "[tivor]\n" + drives);
+    const std::string bytes = pattern(5000);
+    windows.write("c/a/x.txt", bytes);
+    windows.write("x.txt", bytes);
+    object.SetFile(GetParam().source);
+    EXPECT_EQ(object.MoveFile(GetParam().destination), 1);
+    EXPECT_EQ(windows.read("c/a/x.txt"), bytes);
+    EXPECT_EQ(windows.read("x.txt"), bytes);
+    EXPECT_EQ(object.filesize, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, MoveOntoItselfTest,
+    ::testing::Values(
+        SameFileCase{"TwoDrivesOneDirectory", "drive.C=%Wc\ndrive.E=%Wc\n", "C:\\A\\X.TXT",
+                     "E:\\A\\X.TXT"},
+        SameFileCase{"BareNameAndDrivePath", "drive.W=%W\n", "X.TXT", "W:\\X.TXT"},
+        SameFileCase{"DrivePathAndBareName", "drive.W=%W\n", "W:\\X.TXT", "x.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FileObjectTest, CrossDriveMoveWithoutADestinationDeletesNothing) {
     windows.write("c/a/x.txt", "stays");
     object.SetFile("C:\\A\\X.TXT");
