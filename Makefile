@@ -3,6 +3,9 @@ BUILD      := build
 TEST_BUILD := build-test
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 20
+# An input that takes longer than this is a failure: a hostile file must not
+# hold Tivor up.
+FUZZ_TIMEOUT ?= 5
 JOBS       := $(shell nproc)
 
 .PHONY: run test deps build test-build fuzz-build fuzz clean
@@ -53,7 +56,7 @@ fuzz:
 	    name=$$(basename $$target); corpus=$(FUZZ_BUILD)/corpus/$$name; \
 	    mkdir -p $$corpus; \
 	    echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	    $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 $$corpus fuzz/corpus/$$name \
+	    $$target -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) -print_final_stats=0 $$corpus fuzz/corpus/$$name \
 	        >$(FUZZ_BUILD)/$$name.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
 	    grep -E '^Done|#[0-9]+.*DONE' $(FUZZ_BUILD)/$$name.log | tail -n 1; \
 	done

@@ -13,9 +13,14 @@
 
 namespace {
 
-// Enough slots to reach items whose records sit anywhere in a small file,
-// without reading a 65,535-slot table on every input.
-constexpr INT kSlotsRead = 64;
+// Every slot whose table entry lies inside the file is read, so that a file
+// of many items that is slow to read shows as a slow input (the fuzzer's
+// -timeout); slots past the file's end cannot hold an item.
+INT slotsInFile(INT count, size_t size) {
+    if (count <= 0) return 0;
+    const size_t inFile = size / 2;
+    return static_cast<INT>(static_cast<size_t>(count) < inFile ? count : inFile);
+}
 
 void require(bool condition, const char* what) {
     if (condition) return;
@@ -59,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         group.ReadInHeader();
         requireTerminated(group.alias, "the group name is not terminated");
         const INT count = group.GetItemCount();
-        const INT slots = count < kSlotsRead ? count : kSlotsRead;
+        const INT slots = slotsInFile(count, size);
         for (INT index = 0; index < slots; ++index) {
             INT valid = group.ReadItem(index);
             require(valid == 0 || valid == 1, "ReadItem answered neither 0 nor 1");

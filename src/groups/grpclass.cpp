@@ -9,6 +9,7 @@
 #include "groups/grpclass.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,12 +25,6 @@ WORD wordOf(const BYTE (&bytes)[2]) { return static_cast<WORD>(bytes[0] | (bytes
 WORD readWord(FileObjectClass& file) {
     BYTE bytes[2] = {0, 0};
     file.Read(bytes, 2);
-    return wordOf(bytes);
-}
-
-WORD readWordAt(FileObjectClass& file, WORD offset) {
-    BYTE bytes[2] = {0, 0};
-    file.ReadLoc(bytes, 2, offset);
     return wordOf(bytes);
 }
 
@@ -86,7 +81,7 @@ INT GroupItemClass::ItemValid() { return bItemValid; }
 
 void GroupFileClass::InitObject(HWND hwnd) {
     hWnd = hwnd;
-    tagsRead = false;
+    imageRead = false;
 
     file[0] = ext[0] = dir[0] = drive[0] = '\0';
     flags = attrib = hFile = isopen = 0;
@@ -129,52 +124,72 @@ void GroupFileClass::ReadInHeader() {
     cItems = readWord(*this);
     prgiItem = 4 + 2 + 2 + 2 + 8 + 4 + 2 + 2 + 2 + 2 + 2 + 2;
     readTextAt(*this, pName, alias);
-    tagsRead = false;
+    imageRead = false;
 }
 
-WORD GroupFileClass::TagWordAt(LONG offset) const {
-    auto byteAt = [&](LONG at) -> WORD {
-        LONG index = at - tagAreaStart;
-        return index >= 0 && index < static_cast<LONG>(tagArea.size())
-                   ? tagArea[static_cast<std::size_t>(index)]
-                   : 0;
-    };
-    return static_cast<WORD>(byteAt(offset) | (byteAt(offset + 1) << 8));
+BYTE GroupFileClass::ImageByteAt(LONG offset) const {
+    return offset >= 0 && offset < static_cast<LONG>(image.size())
+               ? image[static_cast<std::size_t>(offset)]
+               : 0;
 }
 
-// Offsets in the file are 16-bit, so nothing past 65,535 bytes can be a record;
-// a length that carries the offset beyond that ends the scan, and so does a
-// record of length 0.  A record shorter than its header still moves the scan
-// forward.  The area is read in one piece, from the end of the group's data up
-// to the last byte a record starting before 65,535 may hold.
-void GroupFileClass::ReadTags() {
-    tagsRead = true;
-    itemTags.assign(cItems, ItemTags{});
+WORD GroupFileClass::ImageWordAt(LONG offset) const {
+    return static_cast<WORD>(ImageByteAt(offset) | (ImageByteAt(offset + 1) << 8));
+}
+
+// A NUL-terminated text at a file offset.  Text longer than the buffer keeps
+// its first 255 characters; text cut off by the end of the file keeps what was
+// there.
+template <std::size_t N>
+void GroupFileClass::ImageTextAt(WORD offset, char (&dest)[N]) const {
+    static_assert(N > kLongestText);
+    std::size_t length = 0;
+    if (offset < image.size()) {
+        const BYTE* text = image.data() + offset;
+        std::size_t most = image.size() - offset;
+        if (most > static_cast<std::size_t>(kLongestText)) most = kLongestText;
+        const void* end = std::memchr(text, 0, most);
+        length = end ? static_cast<std::size_t>(static_cast<const BYTE*>(end) - text) : most;
+        std::memcpy(dest, text, length);
+    }
+    dest[length] = '\0';
+}
+
+// Every offset in the file is 16-bit, so nothing past 65,535 bytes starts a
+// text or a record; the image ends where the longest of them may end.
+void GroupFileClass::ReadImage() {
+    imageRead = true;
     LONG size = GetFileSize();
-    const LONG bound = size < kLargestOffset ? size : kLargestOffset;
-    tagAreaStart = static_cast<LONG>(cbGroup);
-    LONG end = bound + static_cast<LONG>(kTagHeaderSize) + kLongestText;
-    if (end > size) end = size;
-    tagArea.assign(end > tagAreaStart ? static_cast<std::size_t>(end - tagAreaStart) : 0, 0);
+    const LONG reach = kLargestOffset + static_cast<LONG>(kTagHeaderSize) + kLongestText + 1;
+    image.assign(size > 0 ? static_cast<std::size_t>(size < reach ? size : reach) : 0, 0);
     // In pieces that a 16-bit count can tell.
     constexpr LONG kPiece = 0x4000;
     std::size_t have = 0;
-    while (have < tagArea.size()) {
-        LONG want = static_cast<LONG>(tagArea.size() - have);
+    while (have < image.size()) {
+        LONG want = static_cast<LONG>(image.size() - have);
         if (want > kPiece) want = kPiece;
-        INT got = ReadLoc(tagArea.data() + have, want, tagAreaStart + static_cast<LONG>(have));
+        INT got = ReadLoc(image.data() + have, want, static_cast<LONG>(have));
         if (got <= 0) break;
         have += static_cast<std::size_t>(got);
         if (got < want) break;
     }
-    tagArea.resize(have);
+    image.resize(have);
+    ReadTags();
+}
 
-    LONG offset = tagAreaStart;
+// A length that carries the offset beyond 65,535 ends the scan, and so does a
+// record of length 0.  A record shorter than its header still moves the scan
+// forward.
+void GroupFileClass::ReadTags() {
+    itemTags.assign(cItems, ItemTags{});
+    LONG size = GetFileSize();
+    const LONG bound = size < kLargestOffset ? size : kLargestOffset;
+    LONG offset = static_cast<LONG>(cbGroup);
     UINT length = kTagHeaderSize;
     while (offset < bound && length > 0) {
-        lastID = TagWordAt(offset);
-        lastItem = TagWordAt(offset + 2);
-        length = lastLength = TagWordAt(offset + 4);
+        lastID = ImageWordAt(offset);
+        lastItem = ImageWordAt(offset + 2);
+        length = lastLength = ImageWordAt(offset + 4);
         LONG text = offset + static_cast<LONG>(kTagHeaderSize);
         offset += length;
         if (lastItem >= itemTags.size()) continue;
@@ -193,14 +208,15 @@ INT GroupFileClass::GetItemCount() { return static_cast<INT>(cItems); }
 LPSTR GroupFileClass::FolderTitle() { return alias; }
 
 INT GroupFileClass::ReadItem(INT ItemNo) {
-    pItem = readWordAt(*this, static_cast<WORD>(prgiItem + 2 * ItemNo));
+    if (!imageRead) ReadImage();
+    pItem = ImageWordAt(static_cast<WORD>(prgiItem + 2 * ItemNo));
     if (pItem == 0) {
         bItemValid = 0;
         return 0;
     }
     bItemValid = 1;
 
-    auto headerWord = [&](int at) { return readWordAt(*this, static_cast<WORD>(pItem + at)); };
+    auto headerWord = [&](int at) { return ImageWordAt(static_cast<WORD>(pItem + at)); };
     pt.x = static_cast<INT>(headerWord(0));
     pt.y = static_cast<INT>(headerWord(2));
     iIcon = headerWord(4);
@@ -214,15 +230,14 @@ INT GroupFileClass::ReadItem(INT ItemNo) {
     pCommand = headerWord(20);
     pIconPath = headerWord(22);
 
-    readTextAt(*this, pItemName, ItemName);
-    readTextAt(*this, pCommand, ItemCommand);
-    readTextAt(*this, pIconPath, ItemIconPath);
+    ImageTextAt(pItemName, ItemName);
+    ImageTextAt(pCommand, ItemCommand);
+    ImageTextAt(pIconPath, ItemIconPath);
 
     ItemParams[0] = '\0';
     ItemWorkDir[0] = '\0';
     ItemCmdShow = SW_SHOWNORMAL;
 
-    if (!tagsRead) ReadTags();
     wID = lastID;
     wItem = lastItem;
     cb = lastLength;
@@ -232,8 +247,8 @@ INT GroupFileClass::ReadItem(INT ItemNo) {
             // What of the text the file holds, up to its end.
             INT got = 0;
             while (got < tags.workDirectoryLength &&
-                   tags.workDirectory + got - tagAreaStart < static_cast<LONG>(tagArea.size())) {
-                ItemWorkDir[got] = static_cast<char>(TagWordAt(tags.workDirectory + got) & 0xFF);
+                   tags.workDirectory + got < static_cast<LONG>(image.size())) {
+                ItemWorkDir[got] = static_cast<char>(ImageByteAt(tags.workDirectory + got));
                 ++got;
             }
             ItemWorkDir[got] = '\0';

@@ -69,15 +69,18 @@ private:
         INT workDirectoryLength = 0;
         bool minimized = false;
     };
-    // The tag area is read and gone through once for the whole file, not once
-    // an item: a file of thousands of items and records would otherwise keep
-    // its reader busy for a minute.
+    // The file is read once, in one piece, and its items and tag records are
+    // taken from memory: read a few bytes at a time, a file of thousands of
+    // items and records kept its reader busy for a minute.
+    void ReadImage();
     void ReadTags();
-    WORD TagWordAt(LONG offset) const;
+    WORD ImageWordAt(LONG offset) const;
+    BYTE ImageByteAt(LONG offset) const;
+    template <std::size_t N>
+    void ImageTextAt(WORD offset, char (&dest)[N]) const;
 
-    bool tagsRead = false;
-    LONG tagAreaStart = 0;
-    std::vector<BYTE> tagArea;
+    bool imageRead = false;
+    std::vector<BYTE> image;
     std::vector<ItemTags> itemTags;
     UINT lastID = 0;
     UINT lastItem = 0;
