@@ -32,7 +32,7 @@ protected:
     // Replaces the file as our own flush does.
     void replaceAsOurFlush(const std::string& text) {
         std::string temporary;
-        ASSERT_EQ(profile::replaceFile(path_, text, [] { return true; }, &temporary),
+        ASSERT_EQ(profile::replaceFile(path_, text, [] { return true; }, &temporary).result,
                   profile::ReplaceResult::Replaced);
         watch_.expectOwnRename(temporary);
     }

@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/profile/file_snapshot.h"
 #include "platform/win16.h"
 #include "platform/windows_directory_fixture.h"
+#include "support/captured_errors.h"
 
 namespace {
 
@@ -223,19 +225,31 @@ TEST_F(ProfileCacheTest, ReplacingKeepsPermissionsAndLinks) {
 TEST_F(ProfileCacheTest, AFileTooLargeToReadIsNeverReplaced) {
     std::string huge = "[s]\nk=" + std::string(profile::kMaxProfileBytes, 'x') + "\n";
     writeFile(inWindows("tivor.ini"), huge);
+    testing_support::CapturedErrors errors(root_ + "/errors");
     EXPECT_EQ(WritePrivateProfileString("s", "new", "1", "tivor.ini"), TRUE);
     profile::flushAll();
+    profile::flushAll();
     EXPECT_EQ(std::filesystem::file_size(inWindows("tivor.ini")), huge.size());
+    EXPECT_EQ(errors.lines(), std::vector<std::string>{couldNotSave(inWindows("tivor.ini"), EFBIG)});
+    // Our write was kept: once the file is gone, it is saved.
+    std::filesystem::remove(inWindows("tivor.ini"));
+    profile::flushAll();
+    EXPECT_EQ(readFile(inWindows("tivor.ini")), "[s]\nnew=1\n");
 }
 
 // A flush that cannot write its temporary file (here: over the size limit of
-// the process) leaves the old file as it was and no temporary behind.
+// the process) leaves the old file as it was and no temporary behind, and says
+// so on standard error.
 TEST_F(ProfileCacheTest, AFailedFlushLeavesTheOldFileIntact) {
     const std::string original = "[icon]\ncaption=Before\n";
     writeFile(inWindows("tivor.ini"), original);
+    // A pipe, which the size limit leaves alone.
+    int errors[2];
+    ASSERT_EQ(::pipe(errors), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::dup2(errors[1], 2);
         ::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit {16, 16};
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -246,6 +260,7 @@ TEST_F(ProfileCacheTest, AFailedFlushLeavesTheOldFileIntact) {
         // The write is still ours to see in memory.
         ::_exit(std::string(buffer) == "AAAAAAA" ? 0 : 1);
     }
+    ::close(errors[1]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
@@ -253,6 +268,13 @@ TEST_F(ProfileCacheTest, AFailedFlushLeavesTheOldFileIntact) {
     EXPECT_EQ(readFile(inWindows("tivor.ini")), original);
     for (const auto& entry : std::filesystem::directory_iterator(windir_))
         EXPECT_EQ(entry.path().filename(), "tivor.ini");
+    std::string printed;
+    char chunk[512];
+    for (ssize_t got; (got = ::read(errors[0], chunk, sizeof chunk)) > 0;)
+        printed.append(chunk, static_cast<std::size_t>(got));
+    ::close(errors[0]);
+    EXPECT_EQ(testing_support::linesOf(printed),
+              std::vector<std::string>{couldNotSave(inWindows("tivor.ini"), EFBIG)});
 }
 
 }  // namespace

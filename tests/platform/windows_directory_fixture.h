@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,6 +49,12 @@ protected:
     static void replaceFileByRename(const std::string& path, const std::string& bytes) {
         writeFile(path + ".other", bytes);
         std::filesystem::rename(path + ".other", path);
+    }
+
+    // The line the profile prints when it cannot save a file.
+    static std::string couldNotSave(const std::string& path, int error) {
+        return std::string(program_invocation_short_name) + ": could not save " + path + ": " +
+               std::strerror(error);
     }
 
     std::string root_;

@@ -7,41 +7,42 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/kernel/file_attributes.h"
+#include "platform/win16.h"
+
 namespace profile {
 
 namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp.";
 
-std::string directoryOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string baseNameOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Where the bytes really go: the end of a chain of symbolic links.
-std::string finalTarget(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr) return path;
-    return resolved;
-}
+// As many links in a row as the kernel follows.
+constexpr int kMostLinks = 40;
 
 bool writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
         ssize_t written = ::write(fd, text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0) return false;
+        // A write that takes nothing has found no room.
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+bool isReadOnly(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 &&
+           (kernel::dosAttributes(status.st_mode, baseNameOf(path)) & ATTR_READONLY) != 0;
 }
 
 void syncDirectory(const std::string& directory) {
@@ -90,29 +91,60 @@ private:
 
 }  // namespace
 
-ReplaceResult replaceFile(const std::string& path, std::string_view text,
-                          const std::function<bool()>& stillCurrent, std::string* renamedFrom) {
-    std::string target = finalTarget(path);
-    TemporaryFile temporary(target);
-    if (!temporary.isOpen()) return ReplaceResult::Failed;
+Replacement replaceFile(const std::string& path, std::string_view text,
+                        const std::function<bool()>& stillCurrent, std::string* renamedFrom) {
+    // errno is taken at once: the temporary's cleanup may change it.
+    auto failed = [](int error) { return Replacement{ReplaceResult::Failed, error}; };
+    std::optional<std::string> target = fileReplacedFor(path);
+    if (!target) return failed(errno);
+    if (isReadOnly(*target)) return failed(EACCES);
+    TemporaryFile temporary(*target);
+    if (!temporary.isOpen()) return failed(errno);
 
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
-        return ReplaceResult::Failed;
+    if (::stat(target->c_str(), &old) == 0 && ::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
+        return failed(errno);
     if (!writeAll(temporary.fd(), text) || ::fsync(temporary.fd()) != 0 || !temporary.closeFile())
-        return ReplaceResult::Failed;
+        return failed(errno);
 
-    if (!stillCurrent()) return ReplaceResult::Overtaken;
-    if (::rename(temporary.path().c_str(), target.c_str()) != 0) return ReplaceResult::Failed;
+    if (!stillCurrent()) return {ReplaceResult::Overtaken};
+    if (::rename(temporary.path().c_str(), target->c_str()) != 0) return failed(errno);
     temporary.keep();
     if (renamedFrom) *renamedFrom = baseNameOf(temporary.path());
-    syncDirectory(directoryOf(target));
-    return ReplaceResult::Replaced;
+    syncDirectory(directoryOf(*target));
+    return {ReplaceResult::Replaced};
+}
+
+std::optional<std::string> fileReplacedFor(const std::string& path) {
+    std::string current = path;
+    for (int link = 0; link <= kMostLinks; ++link) {
+        struct stat status {};
+        // Whatever else stops us here stops the write too, which tells why.
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+        char target[PATH_MAX];
+        ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+        if (length < 0) return std::nullopt;
+        if (static_cast<std::size_t>(length) == sizeof target) {
+            errno = ENAMETOOLONG;
+            return std::nullopt;
+        }
+        std::string next(target, static_cast<std::size_t>(length));
+        current = next.starts_with('/') ? next : directoryOf(current) + "/" + next;
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 bool isTemporaryFor(std::string_view entryName, std::string_view targetName) {
     std::string prefix = "." + std::string(targetName) + std::string(kTemporaryMark);
     return entryName.size() > prefix.size() && entryName.substr(0, prefix.size()) == prefix;
+}
+
+std::string directoryOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
 }
 
 bool makeDirectories(const std::string& directory) {

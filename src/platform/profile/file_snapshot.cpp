@@ -25,6 +25,7 @@ private:
     int fd_;
 };
 
+// Nothing, with errno telling why, when the file cannot be read in full.
 std::optional<std::string> readAll(int fd, std::size_t expected) {
     std::string text;
     text.reserve(expected);
@@ -35,7 +36,10 @@ std::optional<std::string> readAll(int fd, std::size_t expected) {
         if (got < 0) return std::nullopt;
         if (got == 0) return text;
         text.append(chunk, static_cast<std::size_t>(got));
-        if (text.size() > kMaxProfileBytes) return std::nullopt;
+        if (text.size() > kMaxProfileBytes) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
     }
 }
 
@@ -49,6 +53,7 @@ std::optional<FileSnapshot> tryRead(const std::string& path) {
         int error = errno;
         snapshot.stamp = FileStamp::ofPath(path);
         snapshot.readable = error == ENOENT || error == ENOTDIR;
+        if (!snapshot.readable) snapshot.error = error;
         snapshot.settled = clock.settles(snapshot.stamp);
         return snapshot;
     }
@@ -57,12 +62,14 @@ std::optional<FileSnapshot> tryRead(const std::string& path) {
     snapshot.stamp = FileStamp::of(before);
     if (!S_ISREG(before.st_mode) || static_cast<std::size_t>(before.st_size) > kMaxProfileBytes) {
         snapshot.readable = false;
+        snapshot.error = S_ISDIR(before.st_mode) ? EISDIR : S_ISREG(before.st_mode) ? EFBIG : EINVAL;
         snapshot.settled = clock.settles(snapshot.stamp);
         return snapshot;
     }
     std::optional<std::string> text = readAll(fd.get(), static_cast<std::size_t>(before.st_size));
     if (!text) {
         snapshot.readable = false;
+        snapshot.error = errno;
         return snapshot;
     }
     struct stat after {};
@@ -84,6 +91,7 @@ FileSnapshot readSnapshot(const std::string& path) {
     FileSnapshot busy;
     busy.stamp = FileStamp::ofPath(path);
     busy.readable = false;
+    busy.error = EAGAIN;
     return busy;
 }
 
@@ -91,6 +99,9 @@ bool stillCurrent(FileSnapshot& snapshot, const std::string& path) {
     StampClock clock;
     FileStamp now = FileStamp::ofPath(path);
     if (!(now == snapshot.stamp)) return false;
+    // What could not even be looked at (a link that leads round in a circle)
+    // has no stamp to tell its changes by.
+    if (!snapshot.readable && !snapshot.stamp.exists) return false;
     if (snapshot.settled) return true;
     if (!snapshot.readable) return false;
     std::optional<FileSnapshot> fresh = tryRead(path);

@@ -18,6 +18,8 @@ struct FileSnapshot {
     // False when something is there that we could not read in full (no
     // permission, not a regular file, too large); such a file is never replaced.
     bool readable = true;
+    // Why it is not readable, as an errno value.
+    int error = 0;
     std::string text;
 };
 

@@ -3,7 +3,9 @@
 
 namespace profile {
 
-// Writes every file with changes not yet on disk.
+// Writes every file with changes not yet on disk.  One that cannot be
+// written keeps its changes in memory for the next flush, and the user is told
+// once, in one line on standard error, until a save of it succeeds again.
 void flushAll();
 
 // Flushes, then forgets every cached file.

@@ -29,8 +29,9 @@ std::vector<std::string> readSectionNames(std::string_view fileName);
 bool writeEdit(std::string_view fileName, ProfileEdit edit);
 
 // Writes the file if it has changes; a file that cannot be written stays as it
-// was and keeps our changes in memory for the next try, as with flushAll().
-// False only when the name cannot be resolved; never throws.
+// was and keeps our changes in memory for the next try, as with flushAll(),
+// and the user is told once on standard error.  False only when the name
+// cannot be resolved; never throws.
 bool flushFile(std::string_view fileName) noexcept;
 
 }  // namespace profile

@@ -1,18 +1,11 @@
 #include "platform/profile/profile_file.h"
 
+#include <cerrno>
+
 #include "platform/kernel/directories.h"
 #include "platform/profile/atomic_file.h"
 
 namespace profile {
-
-namespace {
-
-std::string directoryOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-}  // namespace
 
 ProfileFile::ProfileFile(std::string path, ChangeQueue& changes)
     : path_(std::move(path)), changes_(changes), watch_(changes) {}
@@ -35,23 +28,33 @@ bool ProfileFile::apply(ProfileEdit edit) {
 
 bool ProfileFile::flush() {
     if (pending_.empty()) return true;
+    int error = save();
+    if (!pending_.empty()) {
+        report_.failed(path_, error);
+        return false;
+    }
+    report_.succeeded();
+    return true;
+}
+
+int ProfileFile::save() {
     // Only the Windows directory is ours to create; elsewhere a missing
     // directory is the caller's mistake, as on DOS.
     std::string directory = directoryOf(path_);
-    if (directory == kernel::windowsDirectory() && !makeDirectories(directory)) return false;
+    if (directory == kernel::windowsDirectory() && !makeDirectories(directory)) return errno;
 
     // Each round merges what is on disk now; a writer racing us costs a round.
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
         changes_.look();
         refresh();
-        if (!disk_.readable) return false;
+        if (!disk_.readable) return disk_.error;
         std::string text = document_.text();
         std::string temporaryName;
-        ReplaceResult result =
+        Replacement replacement =
             replaceFile(path_, text, [this] { return isStillCurrent(); }, &temporaryName);
-        if (result == ReplaceResult::Failed) return false;
-        if (result == ReplaceResult::Replaced) {
+        if (replacement.result == ReplaceResult::Failed) return replacement.error;
+        if (replacement.result == ReplaceResult::Replaced) {
             pending_.clear();
             // Should the watch say the file changed, its stamp is compared by
             // content until the clock has moved on.
@@ -65,10 +68,10 @@ bool ProfileFile::flush() {
                 // file was before the watch began is checked at the next call.
                 watch_.start(path_);
             }
-            return true;
+            return 0;
         }
     }
-    return false;
+    return EAGAIN;
 }
 
 // Just before a flush replaces the file: whether it is still the one our text

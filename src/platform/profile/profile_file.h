@@ -11,6 +11,7 @@
 #include "platform/profile/file_watch.h"
 #include "platform/profile/ini_document.h"
 #include "platform/profile/profile_edit.h"
+#include "platform/profile/save_report.h"
 
 namespace profile {
 
@@ -28,14 +29,16 @@ public:
     bool apply(ProfileEdit edit);
 
     bool dirty() const { return !pending_.empty(); }
-    // Puts our writes on disk; on failure the file is left as it was and the
-    // writes stay pending.
+    // Puts our writes on disk; on failure the file is left as it was, the
+    // writes stay pending and the user is told (see SaveReport).
     bool flush();
 
     // Tells when the file, or what its path names, may have changed.
     FileWatch& watch() { return watch_; }
 
 private:
+    // Why the writes could not be saved, as an errno value (0 when they were).
+    int save();
     void refresh();
     void reload();
     bool isStillCurrent();
@@ -47,6 +50,7 @@ private:
     IniDocument document_;
     std::vector<ProfileEdit> pending_;
     FileWatch watch_;
+    SaveReport report_;
     // The watch's count when the cache was last known to match the disk.
     uint64_t checkedAt_ = 0;
 };
