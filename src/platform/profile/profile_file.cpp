@@ -1,9 +1,11 @@
 #include "platform/profile/profile_file.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/kernel/directories.h"
 #include "platform/profile/atomic_file.h"
+#include "platform/profile/directory_lock.h"
 
 namespace profile {
 
@@ -43,7 +45,10 @@ int ProfileFile::save() {
     std::string directory = directoryOf(path_);
     if (directory == kernel::windowsDirectory() && !makeDirectories(directory)) return errno;
 
-    // Each round merges what is on disk now; a writer racing us costs a round.
+    std::optional<std::string> replaced = fileReplacedFor(path_);
+    DirectoryLock lock(directoryOf(replaced ? *replaced : path_));
+    // Each round merges what is on disk now; a writer racing us (one that
+    // does not take the lock) costs a round.
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
         changes_.look();
@@ -56,6 +61,7 @@ int ProfileFile::save() {
         if (replacement.result == ReplaceResult::Failed) return replacement.error;
         if (replacement.result == ReplaceResult::Replaced) {
             pending_.clear();
+            // Taken while we hold the lock, so it is the stamp of our text.
             // Should the watch say the file changed, its stamp is compared by
             // content until the clock has moved on.
             disk_.stamp = FileStamp::ofPath(path_);
