@@ -6,9 +6,11 @@ FUZZ_SECONDS ?= 20
 # An input that takes longer than this is a failure: a hostile file must not
 # hold Tivor up.
 FUZZ_TIMEOUT ?= 5
+# A long run stops each target after this many inputs, or FUZZ_SECONDS.
+FUZZ_RUNS ?= -1
 JOBS       := $(shell nproc)
 
-.PHONY: run test deps build test-build fuzz-build fuzz clean
+.PHONY: run test deps build test-build fuzz-build fuzz fuzz-merge torture clean
 
 # The headless demo sessions run on fresh copies of the example Windows directories
 # and take the README's pictures.  With a display, Tivor then runs on it for real,
@@ -56,9 +58,24 @@ fuzz:
 	    name=$$(basename $$target); corpus=$(FUZZ_BUILD)/corpus/$$name; \
 	    mkdir -p $$corpus; \
 	    echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	    $$target -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) -print_final_stats=0 $$corpus fuzz/corpus/$$name \
+	    $$target -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) -runs=$(FUZZ_RUNS) -print_final_stats=0 $$corpus fuzz/corpus/$$name \
 	        >$(FUZZ_BUILD)/$$name.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
 	    grep -E '^Done|#[0-9]+.*DONE' $(FUZZ_BUILD)/$$name.log | tail -n 1; \
+	done
+
+# Tivor killed TORTURE_KILLS times at random moments while its Menu Editor
+# works and another program writes the same files (`make test` runs a short
+# form).  It runs the build users run.
+TORTURE_KILLS ?= 10000
+torture: build test-build
+	./$(TEST_BUILD)/tests/tvr_torture --kills $(TORTURE_KILLS) --tvr $(BUILD)/tvr
+
+# What the fuzzers found that reaches code the kept corpora do not, added to
+# fuzz/corpus (minimised: only inputs that add coverage).
+fuzz-merge:
+	@for target in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	    name=$$(basename $$target); mkdir -p fuzz/corpus/$$name; \
+	    $$target -merge=1 fuzz/corpus/$$name $(FUZZ_BUILD)/corpus/$$name 2>&1 | grep -E 'MERGE-OUTER: [0-9]+ new files'; \
 	done
 
 clean:

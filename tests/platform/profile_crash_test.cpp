@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/profile/atomic_file.h"
 #include "platform/profile/ini_document.h"
@@ -99,3 +101,44 @@ TEST_F(ProfileCrashTest, KillingTheWriterNeverLeavesATornFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The number of a process that has ended.
+pid_t endedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+}  // namespace
+
+// A writer killed in the middle of a save leaves its temporary file; the next
+// save of the file clears away those whose writer has ended, and only those.
+TEST_F(ProfileCrashTest, TemporariesOfKilledWritersGoAtTheNextSave) {
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    const std::string dead = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getpid());
+    struct Left {
+        std::string name;
+        bool old;
+        bool stays;
+    };
+    const std::vector<Left> left = {
+        {".tivor.ini.tmp." + dead + ".1", true, false},
+        {".tivor.ini.tmp." + dead + ".2", false, true},   // may be another namespace's, at work
+        {".tivor.ini.tmp." + alive + ".7", true, true},   // its writer still runs
+        {".win.ini.tmp." + dead + ".1", true, true},      // another file's
+        {".tivor.ini.tmp.notanumber.1", true, true},
+    };
+    for (const Left& file : left) {
+        writeFile(inWindows(file.name), "half a save");
+        if (file.old) std::filesystem::last_write_time(inWindows(file.name), longAgo);
+    }
+    WritePrivateProfileString("state", "n", "1", "tivor.ini");
+    profile::flushAll();
+    EXPECT_EQ(readFile(inWindows("tivor.ini")), "[state]\nn=1\n");
+    for (const Left& file : left)
+        EXPECT_EQ(std::filesystem::exists(inWindows(file.name)), file.stays) << file.name;
+}

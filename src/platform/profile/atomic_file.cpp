@@ -1,11 +1,16 @@
 #include "platform/profile/atomic_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <ctime>
+#include <set>
 
 #include "platform/kernel/file_attributes.h"
 #include "platform/win16.h"
@@ -15,6 +20,7 @@ namespace profile {
 namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp.";
+constexpr long kLeftBehindAfterSeconds = 60;
 
 std::string baseNameOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -89,6 +95,36 @@ private:
     bool kept_ = false;
 };
 
+// A temporary of ours that a process killed while it wrote left behind: its
+// writer is gone, and it is old enough that no writer in another process
+// namespace (where its number means nothing to us) can still be at work on it.
+bool isLeftBehind(const std::string& directory, const std::string& name, std::string_view target) {
+    if (!isTemporaryFor(name, target)) return false;
+    std::size_t number = 1 + target.size() + kTemporaryMark.size();
+    char* end = nullptr;
+    long writer = std::strtol(name.c_str() + number, &end, 10);
+    if (writer <= 0 || *end != '.' || ::kill(static_cast<pid_t>(writer), 0) == 0 || errno != ESRCH)
+        return false;
+    struct stat status {};
+    return ::lstat((directory + "/" + name).c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           std::time(nullptr) - status.st_mtime > kLeftBehindAfterSeconds;
+}
+
+// Once a process, after its first replacement of a file: each crash in the
+// middle of a save would otherwise leave one more file in the user's folder.
+void removeLeftTemporaries(const std::string& target) {
+    static std::set<std::string> swept;
+    if (!swept.insert(target).second) return;
+    const std::string directory = directoryOf(target);
+    const std::string name = baseNameOf(target);
+    DIR* entries = ::opendir(directory.c_str());
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries))
+        if (isLeftBehind(directory, entry->d_name, name))
+            ::unlink((directory + "/" + entry->d_name).c_str());
+    ::closedir(entries);
+}
+
 }  // namespace
 
 Replacement replaceFile(const std::string& path, std::string_view text,
@@ -112,6 +148,7 @@ Replacement replaceFile(const std::string& path, std::string_view text,
     temporary.keep();
     if (renamedFrom) *renamedFrom = baseNameOf(temporary.path());
     syncDirectory(directoryOf(*target));
+    removeLeftTemporaries(*target);
     return {ReplaceResult::Replaced};
 }
 
