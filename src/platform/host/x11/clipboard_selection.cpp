@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "platform/host/journal_entry.h"
+#include "platform/host/x11/latin1_text.h"
 
 namespace x11 {
 
@@ -14,36 +15,6 @@ namespace {
 
 constexpr int kAnswerWait = 1000;  // milliseconds, for an answer or a piece of one
 constexpr int kPiecesWait = 5000;  // for all the pieces of a text sent in pieces
-
-// UTF-8 as Latin-1; what Latin-1 cannot show becomes '?'.
-std::string latin1(std::string_view utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto c = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        unsigned code = c;
-        if (length == 2 && i + 1 < utf8.size())
-            code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-        out += code <= 0xFF && (length == 1 || length == 2) ? static_cast<char>(code) : '?';
-        i += length;
-    }
-    return out;
-}
-
-// Latin-1 read from others, as UTF-8 like the rest of what we show.
-std::string fromLatin1(std::string_view bytes) {
-    std::string out;
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -84,7 +55,7 @@ std::optional<std::string> ClipboardSelection::converted(Atom target, Atom& type
     }
     if (target == XA_STRING) {
         type = XA_STRING;
-        return latin1(host::bytesToUtf8(*held_));
+        return utf8ToLatin1(host::bytesToUtf8(*held_));
     }
     return std::nullopt;
 }
@@ -136,7 +107,7 @@ std::string ClipboardSelection::text() {
         Atom type = None;
         Answer answer = ask(target, type);
         if (answer.text && type == connection_.atoms().utf8String) return *answer.text;
-        if (answer.text && type == XA_STRING) return fromLatin1(*answer.text);
+        if (answer.text && type == XA_STRING) return latin1ToUtf8(*answer.text);
         // A holder that did not answer once is not waited on again.
         if (answer.quiet) break;
     }
