@@ -1,6 +1,7 @@
 // The startup group: run by Tivor as the shell, from the Options menu, and by
 // "@GroupRun" for any group file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -72,6 +73,17 @@ TEST(StartupGroup, MissingOrEmptyGroupStartsNothing) {
         auto result = runSession("start\nsys 12\n", windows.path());
         EXPECT_TRUE(select(result.journal, {{"ev", "shell"}}).empty());
     }
+}
+
+// A named pipe where the startup group should be would wait for a writer
+// forever; Tivor as the shell must not wait with it.
+TEST(StartupGroup, APipeInItsPlaceHoldsNothingUp) {
+    TemporaryDirectory windows;
+    ASSERT_EQ(::mkfifo(windows.file("startup.grp").c_str(), 0600), 0);
+    auto result = runSession("start\n", windows.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_TRUE(select(result.journal, {{"ev", "shell"}}).empty());
+    EXPECT_EQ(select(result.journal, {{"ev", "timer"}, {"op", "set"}}).size(), 1u);
 }
 
 TEST(StartupGroup, GroupRunStartsANamedGroup) {

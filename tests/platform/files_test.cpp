@@ -95,9 +95,16 @@ TEST_F(FilesTest, CreatedFilesFollowTheUmask) {
     EXPECT_EQ(modeOf(inWindows("new.txt")), 0644u);
 }
 
-TEST_F(FilesTest, DirectoriesAndUnresolvableNamesDoNotOpen) {
+// Only files open: a pipe in a file's place is refused at once rather than
+// waited on for a writer, and so is a device.
+TEST_F(FilesTest, DirectoriesPipesDevicesAndUnresolvableNamesDoNotOpen) {
     std::filesystem::create_directory(inWindows("folder"));
     EXPECT_EQ(FileOpen("folder", OPEN_READONLY), -1);
+    ASSERT_EQ(::mkfifo(inWindows("pipe.grp").c_str(), 0600), 0);
+    EXPECT_EQ(FileOpen("pipe.grp", OPEN_READONLY), -1);
+    EXPECT_EQ(FileOpen("pipe.grp", OPEN_READWRITE | OPEN_CREATE), -1);
+    std::filesystem::create_symlink("/dev/zero", inWindows("zero.grp"));
+    EXPECT_EQ(FileOpen("zero.grp", OPEN_READONLY), -1);
     EXPECT_EQ(FileOpen("", OPEN_READONLY), -1);
     EXPECT_EQ(FileOpen(nullptr, OPEN_READONLY), -1);
     EXPECT_EQ(FileOpen("Q:\\X.TXT", OPEN_READWRITE | OPEN_CREATE), -1);  // unmapped drive

@@ -68,11 +68,16 @@ INT FileOpen(LPCSTR path, UINT flags) {
     int openFlags = linuxFlags(flags);
     std::string resolved = kernel::resolveDosPath(path);
     if (openFlags == -1 || resolved.empty()) return -1;
-    int descriptor = retryInterrupted([&] { return ::open(resolved.c_str(), openFlags, 0666); });
+    // Opened without waiting: a named pipe in a file's place would otherwise
+    // hold the program until someone writes to it.
+    int descriptor =
+        retryInterrupted([&] { return ::open(resolved.c_str(), openFlags | O_NONBLOCK, 0666); });
     if (descriptor == -1) return -1;
-    // DOS opened files only; a directory is not something to read bytes from.
+    // DOS opened files only: a directory, a pipe or a device is not a file
+    // whose bytes can be read and written at positions.
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(descriptor);
         return -1;
     }
