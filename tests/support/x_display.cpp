@@ -109,9 +109,9 @@ void findNamed(::Display* display, Window window, const std::string& name,
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height) {
+VirtualDisplay::VirtualDisplay(int width, int height, bool windowManager) {
     XSetErrorHandler(ignoreErrors);
-    if (startServer(width, height)) startWindowManager();
+    if (startServer(width, height) && windowManager) startWindowManager();
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -165,13 +165,33 @@ bool VirtualDisplay::startServer(int width, int height) {
 
 void VirtualDisplay::killWindowManager() { stop(windowManager_, SIGKILL); }
 
-bool VirtualDisplay::startWindowManager() {
-    windowManager_ = spawn({"openbox", "--sm-disable"}, environmentWith({"DISPLAY=" + name_}),
-                           "/dev/null");
-    if (!windowManager_) {
-        windowManagerFailure_ = "openbox could not be started (is it installed?)";
+bool VirtualDisplay::replaceWindowManager() {
+    pid_t old = std::exchange(windowManager_, 0);
+    if (!spawnWindowManager({"--replace"})) {
+        windowManager_ = old;
         return false;
     }
+    // Until the old manager has handed over and gone, it is the one that frames windows.
+    bool oldGone = waitFor([&] { return old <= 0 || waitpid(old, nullptr, WNOHANG) == old; }, 15000);
+    if (!oldGone) {
+        stop(old, SIGKILL);
+        windowManagerFailure_ = "the running openbox did not hand over";
+        return false;
+    }
+    return waitForWindowManager();
+}
+
+bool VirtualDisplay::startWindowManager() { return spawnWindowManager({}) && waitForWindowManager(); }
+
+bool VirtualDisplay::spawnWindowManager(const std::vector<std::string>& options) {
+    std::vector<std::string> command{"openbox", "--sm-disable"};
+    command.insert(command.end(), options.begin(), options.end());
+    windowManager_ = spawn(command, environmentWith({"DISPLAY=" + name_}), "/dev/null");
+    if (!windowManager_) windowManagerFailure_ = "openbox could not be started (is it installed?)";
+    return windowManager_ != 0;
+}
+
+bool VirtualDisplay::waitForWindowManager() {
     Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
     bool running = waitFor(
         [&] {

@@ -26,7 +26,8 @@ struct SeenWindow {
 
 class VirtualDisplay {
 public:
-    VirtualDisplay(int width, int height);
+    // Without `windowManager` the display is bare: no window manager ever ran on it.
+    VirtualDisplay(int width, int height, bool windowManager = true);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -77,10 +78,17 @@ public:
     // Ends the window manager at once, as a crash would: what it left on the
     // root window stays there.
     void killWindowManager();
+    // Starts a window manager where there is none; true once it manages windows.
+    bool startWindowManager();
+    // Starts a new window manager that takes over from the running one, as
+    // `openbox --replace` does; true once the old one has gone and the new one
+    // manages windows.
+    bool replaceWindowManager();
 
 private:
     bool startServer(int width, int height);
-    bool startWindowManager();
+    bool spawnWindowManager(const std::vector<std::string>& options);
+    bool waitForWindowManager();
     bool windowManagerManagesWindows();
 
     std::string serverFailure_;

@@ -26,8 +26,11 @@ protected:
     static constexpr char kIcon[] = "Tivor Desktop Menu";
     static constexpr char kMenu[] = "Tivor menu";
 
+    // Without `windowManager` the display is bare, as when no desktop runs.
+    explicit OnDisplay(bool windowManager = true) : windowManager_(windowManager) {}
+
     void SetUp() override {
-        display_ = std::make_unique<VirtualDisplay>(kScreenWidth, kScreenHeight);
+        display_ = std::make_unique<VirtualDisplay>(kScreenWidth, kScreenHeight, windowManager_);
         if (!display_->serverFailure().empty())
             GTEST_SKIP() << "no X server for this test: " << display_->serverFailure();
         ASSERT_EQ(display_->windowManagerFailure(), "");
@@ -92,6 +95,7 @@ protected:
     TemporaryDirectory work;     // where the menu's programs run, and tvr's standard error
 
 private:
+    bool windowManager_;
     std::unique_ptr<VirtualDisplay> display_;
     int started_ = 0;
 };
