@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "platform/host/host.h"
 #include "platform/kernel/modules.h"
@@ -119,14 +120,26 @@ std::optional<uint32_t> nextWake() {
     return host::clockEarlier(*capture, *timer) ? capture : timer;
 }
 
+// The tasks with a window ready to paint, found in one look at every window:
+// looking again for each task would cost tasks times windows at every wait,
+// and another program's window that names no process is a task of its own.
+std::set<HTASK> tasksWithPaint() {
+    std::set<HTASK> tasks;
+    for (HWND handle : allWindows())
+        if (const Window* record = find(handle); record && readyToPaint(*record))
+            tasks.insert(record->task);
+    return tasks;
+}
+
 // While this task waits, the others' messages still get handled, as they would
 // when Windows switched to them.  Their quit messages stay for their own loops.
 bool dispatchForOtherTasks() {
+    const std::set<HTASK> painting = tasksWithPaint();
     for (HTASK task : kernel::allTasks()) {
         if (task == kernel::currentTask()) continue;
         auto found = queues.find(task);
         bool hasMessage = found != queues.end() && !found->second.messages.empty();
-        if (!hasMessage && !hasDueTimer(task) && !takePaint(task, 0, 0, 0)) continue;
+        if (!hasMessage && !painting.count(task) && !hasDueTimer(task)) continue;
         if (auto msg = takeFrom(task, 0, 0, 0, true); msg && msg->message != WM_QUIT) {
             kernel::TaskSwitch running(task);
             DispatchMessage(&*msg);
