@@ -309,16 +309,11 @@ void OtherPrograms::restack(const std::vector<Window>& bottomToTop) {
 void OtherPrograms::propertyChanged(const XPropertyEvent& event) {
     ::Display* display = connection_.display();
     if (event.window == connection_.root()) {
-        if (event.atom == connection_.atoms().netActiveWindow) {
-            auto active = longs(display, event.window, event.atom, XA_WINDOW);
-            Window now = active.empty() ? 0 : active[0];
-            if (now != active_) previousActive_ = active_;
-            active_ = now;
-            followActivation();
-        } else if (event.atom == atom(display, "_NET_CLIENT_LIST_STACKING") ||
-                   event.atom == atom(display, "_NET_CLIENT_LIST")) {
-            refresh();
-        }
+        if (event.atom == connection_.atoms().netActiveWindow)
+            activeChanged_ = true;
+        else if (event.atom == atom(display, "_NET_CLIENT_LIST_STACKING") ||
+                 event.atom == atom(display, "_NET_CLIENT_LIST"))
+            listsChanged_ = true;
         return;
     }
     auto found = clients_.find(event.window);
@@ -345,8 +340,21 @@ bool OtherPrograms::matters(Atom property) const {
 }
 
 void OtherPrograms::updateChanged() {
+    bool mapsChanged = std::exchange(mapsChanged_, false);
+    if (std::exchange(listsChanged_, false) || (mapsChanged && !connection_.windowManagerRuns()))
+        refresh();
+    if (std::exchange(activeChanged_, false)) activeWindowChanged();
     for (Window window : std::exchange(changed_, {}))
         if (auto found = clients_.find(window); found != clients_.end()) update(found->second);
+}
+
+void OtherPrograms::activeWindowChanged() {
+    auto active = longs(connection_.display(), connection_.root(),
+                        connection_.atoms().netActiveWindow, XA_WINDOW);
+    Window now = active.empty() ? 0 : active[0];
+    if (now != active_) previousActive_ = active_;
+    active_ = now;
+    followActivation();
 }
 
 // Another program's window the person (or its program) activated is the active
@@ -365,8 +373,8 @@ void OtherPrograms::configured(const XConfigureEvent& event) {
 
 void OtherPrograms::mapChanged(Window window) {
     if (!started_) return;
-    if (auto found = clients_.find(window); found != clients_.end()) update(found->second);
-    if (!connection_.windowManagerRuns()) refresh();
+    if (clients_.count(window)) changed_.insert(window);
+    mapsChanged_ = true;
 }
 
 void OtherPrograms::closeAll() {

@@ -38,9 +38,11 @@ public:
     // Gives up every mirror and ends the tasks they made.
     void stop();
 
-    // Changes to other programs' windows are noted as they come, and the
-    // mirrors brought up to date once a batch of events has been read: a
-    // program that changes its title many times a second costs one look.
+    // Changes to other programs' windows, to the window manager's lists and
+    // to the active window are noted as they come, and the mirrors brought up
+    // to date once a batch of events has been read: a program that changes its
+    // title many times a second, or five hundred windows appearing, cost one
+    // look a batch.
     void propertyChanged(const XPropertyEvent& event);
     void configured(const XConfigureEvent& event);
     void updateChanged();
@@ -72,6 +74,7 @@ private:
     void remove(Window window);
     void update(Client& client);
     void restack(const std::vector<Window>& bottomToTop);
+    void activeWindowChanged();
     void followActivation();
     void applyShow(Client& client, int show);
     Client* clientOf(HWND handle);
@@ -92,6 +95,9 @@ private:
     Window active_ = 0;             // the window manager's active window
     Window previousActive_ = 0;     // and the one before it
     std::set<Window> changed_;      // windows whose mirrors are out of date
+    bool listsChanged_ = false;     // the window manager's lists of its clients
+    bool mapsChanged_ = false;      // a window was mapped or unmapped
+    bool activeChanged_ = false;    // the window manager's active window
 };
 
 }  // namespace x11
