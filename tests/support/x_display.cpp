@@ -68,10 +68,17 @@ pid_t spawn(std::vector<std::string> arguments, std::vector<std::string> environ
     return failed ? 0 : pid;
 }
 
+bool waitFor(const std::function<bool()>& condition, int milliseconds);
+
+// A window manager swamped by another client may not heed SIGTERM for minutes;
+// a test must not wait on it for ever.
 void stop(pid_t& pid, int signal) {
     if (pid <= 0) return;
     kill(pid, signal);
-    waitpid(pid, nullptr, 0);
+    if (!waitFor([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, 5000)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
     pid = 0;
 }
 
