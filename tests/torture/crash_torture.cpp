@@ -2,8 +2,9 @@
 // hundred lines, and after every kill checks that tivor.ini is whole and holds
 // the menu exactly as it stood before or after one of the commands: never half
 // of a command, never an earlier state than a command that had finished.
-// Meanwhile another program keeps adding keys of its own to tivor.ini and
-// win.ini; none of its keys may be lost, and none of ours.
+// Meanwhile another program keeps writing keys of its own to tivor.ini and
+// win.ini (adding 2,000, then giving them new values); none of its writes may
+// be lost, and none of ours.
 //
 //   tvr_torture [--kills N] [--lines N] [--seed N] [--tvr PATH] [--no-writer]
 //
@@ -149,15 +150,17 @@ private:
     Clock::duration sessionTime_{};
 };
 
-// The other writer's keys 1..n, each in both files with its own value.
-std::string missingKeyOf(const fs::path& windows, long n) {
+// After the other writer's first n writes, each of its keys holds the last of
+// those writes to it, or a later one: none was lost, none went back.
+std::string lostWriteOf(const fs::path& windows, long n) {
     for (const char* file : {"tivor.ini", "win.ini"}) {
         profile::IniDocument document = profile::IniDocument::parse(readFile(windows / file));
-        for (long i = 1; i <= n; ++i) {
-            auto value = document.value(torture::kWriterSection, torture::OtherWriter::keyName(i));
-            if (!value || *value != torture::OtherWriter::valueOf(i))
-                return std::string(file) + " lost the other program's " +
-                       torture::OtherWriter::keyName(i) + " (of " + std::to_string(n) + ")";
+        for (long last = n; last > 0 && last > n - torture::kWriterKeys; --last) {
+            const std::string key = torture::OtherWriter::keyName(last);
+            auto value = document.value(torture::kWriterSection, key);
+            if (!value || torture::OtherWriter::writeOf(*value) < last)
+                return std::string(file) + " lost the other program's write " +
+                       std::to_string(last) + " to " + key + " (of " + std::to_string(n) + ")";
         }
     }
     return "";
@@ -239,7 +242,7 @@ int main(int argc, char** argv) {
                  workplace.string());
         }
         if (writer) {
-            std::string missing = missingKeyOf(windows, writerKeys);
+            std::string missing = lostWriteOf(windows, writerKeys);
             if (!missing.empty()) fail("after kill " + std::to_string(kills) + " " + missing);
         }
         if (found == at && killed && finished == at) ++midCommand;
@@ -255,7 +258,7 @@ int main(int argc, char** argv) {
                 "after a command every time",
                 kills, seconds, sessionsFinished, at, midCommand);
     if (writer)
-        std::printf("; the other program's %ld keys all kept in tivor.ini and win.ini",
+        std::printf("; the other program's %ld writes all kept in tivor.ini and win.ini",
                     writer->confirmed());
     std::printf("; %zu temporary files of killed saves there at the end (the first save of a "
                 "later session removes those a minute old)\n",

@@ -56,8 +56,17 @@ long OtherWriter::confirmed() {
     return confirmed_;
 }
 
-std::string OtherWriter::keyName(long n) { return "key" + std::to_string(n); }
+namespace {
+constexpr std::string_view kValueStart = "written by the other program, ";
+}
 
-std::string OtherWriter::valueOf(long n) { return "written by the other program, " + std::to_string(n); }
+std::string OtherWriter::keyName(long n) { return "key" + std::to_string((n - 1) % kWriterKeys + 1); }
+
+std::string OtherWriter::valueOf(long n) { return std::string(kValueStart) + std::to_string(n); }
+
+long OtherWriter::writeOf(std::string_view value) {
+    if (value.substr(0, kValueStart.size()) != kValueStart) return 0;
+    return std::strtol(std::string(value.substr(kValueStart.size())).c_str(), nullptr, 10);
+}
 
 }  // namespace torture
