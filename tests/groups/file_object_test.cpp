@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "groups/fileclas.h"
 #include "support/windows_directory.h"
@@ -189,14 +190,20 @@ TEST_F(FileObjectTest, MoveOnTheSameDriveRenames) {
     EXPECT_EQ(object.attrib, ATTR_ARCHIVE | ATTR_READONLY);  // a rename keeps the file's mode
 }
 
-TEST_F(FileObjectTest, MoveOntoAnExistingFileOnTheSameDriveFails) {
-    windows.write("c/a/x.txt", "mine");
-    windows.write("c/b/x.txt", "theirs");
-    object.SetFile("C:\\A\\X.TXT");
-    EXPECT_EQ(object.MoveFile("C:\\B\\X.TXT"), 0);
-    EXPECT_EQ(windows.read("c/a/x.txt"), "mine");
-    EXPECT_EQ(windows.read("c/b/x.txt"), "theirs");
-    EXPECT_STREQ(object.dir, "\\A\\");
+// A move never replaces another file, on its own drive or across drives.
+TEST_F(FileObjectTest, MoveOntoAnExistingFileFails) {
+    for (auto [destination, existing] : {std::pair{"C:\\B\\X.TXT", "c/b/x.txt"},
+                                         std::pair{"D:\\X.TXT", "d/x.txt"}}) {
+        SCOPED_TRACE(destination);
+        windows.write("c/a/x.txt", "mine");
+        windows.write(existing, "theirs");
+        object.SetFile("C:\\A\\X.TXT");
+        EXPECT_EQ(object.MoveFile(destination), 0);
+        EXPECT_EQ(windows.read("c/a/x.txt"), "mine");
+        EXPECT_EQ(windows.read(existing), "theirs");
+        EXPECT_STREQ(object.drive, "C:");
+        EXPECT_STREQ(object.dir, "\\A\\");
+    }
 }
 
 struct CrossDriveCase {
@@ -228,16 +235,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CrossDriveMoveTest,
                                            CrossDriveCase{"OneChunk", 2048},
                                            CrossDriveCase{"ManyChunks", 70000}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(FileObjectTest, CrossDriveMoveOntoAnExistingFileFails) {
-    windows.write("c/a/x.txt", "mine");
-    windows.write("d/x.txt", "theirs");
-    object.SetFile("C:\\A\\X.TXT");
-    EXPECT_EQ(object.MoveFile("D:\\X.TXT"), 0);
-    EXPECT_EQ(windows.read("c/a/x.txt"), "mine");
-    EXPECT_EQ(windows.read("d/x.txt"), "theirs");
-    EXPECT_STREQ(object.drive, "C:");
-}
 
 // Two names that meet on one file: the file stays where it is, whole.
 struct SameFileCase {

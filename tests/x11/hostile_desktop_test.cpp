@@ -235,17 +235,8 @@ protected:
     // few polls, then F5 tapped; the menu takes the keys that follow.
     void hotKeyOpensTheMenu() {
         std::filesystem::remove(work.file("marked"));
-        display().openOtherWindow("Another program", {300, 150, 600, 350});
-        auto other = display().waitForWindow("Another program");
-        ASSERT_TRUE(other);
-        display().xdotool({"windowactivate", "--sync", std::to_string(other->id)});
-        display().xdotool({"mousemove", "400", "200"});
-        display().xdotool({"keydown", "ctrl"});
-        pause(700);
-        display().xdotool({"key", "F5"});
-        auto menu = display().waitForWindow(kMenu);
-        display().xdotool({"keyup", "ctrl"});
-        ASSERT_TRUE(menu) << "the hot key opened no menu once the keyboard was let go";
+        ASSERT_TRUE(pressHotKeyOverAnotherProgram())
+            << "the hot key opened no menu once the keyboard was let go";
         ASSERT_TRUE(display().waitUntilKeyboardHeld());
         display().xdotool({"key", "m"});
         EXPECT_TRUE(appears(work.file("marked"))) << "the menu took no keys once the keyboard was let go";

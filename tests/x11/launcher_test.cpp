@@ -49,21 +49,7 @@ protected:
             case CallUp::RightClickOnIcon:
                 display().xdotool({"mousemove", x, y, "click", "3"});
                 return display().waitForWindow(kMenu);
-            case CallUp::HotKey: {
-                // Typed into another program's window: Ctrl held for a few polls,
-                // then F5 tapped between two of them.
-                display().openOtherWindow("Another program", {300, 150, 600, 350});
-                auto other = display().waitForWindow("Another program");
-                if (!other) return std::nullopt;
-                display().xdotool({"windowactivate", "--sync", std::to_string(other->id)});
-                display().xdotool({"mousemove", "400", "200"});
-                display().xdotool({"keydown", "ctrl"});
-                pause(700);
-                display().xdotool({"key", "F5"});
-                auto menu = display().waitForWindow(kMenu);
-                display().xdotool({"keyup", "ctrl"});
-                return menu;
-            }
+            case CallUp::HotKey: return pressHotKeyOverAnotherProgram();
             case CallUp::LeftButtonHeldOverDesktop: {
                 display().xdotool({"mousemove", "400", "200", "mousedown", "1"});
                 auto menu = display().waitForWindow(kMenu);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +62,22 @@ protected:
         display().xdotool({"mousemove", std::to_string(icon.rect.left + icon.rect.width() / 2),
                            std::to_string(icon.rect.top + 16), "click", button});
         return display().waitForWindow(kMenu) && display().waitUntilKeyboardHeld();
+    }
+
+    // Ctrl held for a few of Tivor's polls with another program's window
+    // active, then F5 tapped between two of them: the menu, once it is up.
+    std::optional<SeenWindow> pressHotKeyOverAnotherProgram() {
+        display().openOtherWindow("Another program", {300, 150, 600, 350});
+        auto other = display().waitForWindow("Another program");
+        if (!other) return std::nullopt;
+        display().xdotool({"windowactivate", "--sync", std::to_string(other->id)});
+        display().xdotool({"mousemove", "400", "200"});
+        display().xdotool({"keydown", "ctrl"});
+        pause(700);
+        display().xdotool({"key", "F5"});
+        auto menu = display().waitForWindow(kMenu);
+        display().xdotool({"keyup", "ctrl"});
+        return menu;
     }
 
     std::string errorsOf(int copy) { return work.read("tvr-" + std::to_string(copy) + ".err"); }
