@@ -96,10 +96,6 @@ void drawMenu(Painter& painter, const user::menus::OpenMenu& open) {
     }
 }
 
-void drawOpenMenus(Painter& painter) {
-    for (const auto& open : user::menus::openMenus()) drawMenu(painter, open);
-}
-
 std::optional<Rect> openMenusRect() {
     auto menus = user::menus::openMenus();
     if (menus.empty()) return std::nullopt;

@@ -12,8 +12,6 @@ namespace gdi {
 
 // Paints one open menu at its place on the screen.
 void drawMenu(Painter& painter, const user::menus::OpenMenu& open);
-// Paints every open menu, the top one first so that sub-menus lie over it.
-void drawOpenMenus(Painter& painter);
 
 // The smallest rectangle that holds every open menu; nothing when none is open.
 std::optional<Rect> openMenusRect();
