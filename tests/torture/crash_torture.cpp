@@ -248,9 +248,11 @@ int main(int argc, char** argv) {
         if (found == at && killed && finished == at) ++midCommand;
         window *= !killed ? 0.8 : finished == at ? 1.05 : 0.975;
         at = found;
-        if (kills % 1000 == 0 && killed)
+        if (kills % 1000 == 0 && killed) {
             std::printf("%ld kills, at command %zu, %.0f s\n", kills, at,
                         std::chrono::duration<double>(Clock::now() - started).count());
+            std::fflush(stdout);
+        }
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::printf("tvr_torture: %ld kills in %.0f s (%ld sessions ran to their end), %zu commands "
