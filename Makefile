@@ -66,9 +66,12 @@ fuzz:
 # Tivor killed TORTURE_KILLS times at random moments while its Menu Editor
 # works and another program writes the same files (`make test` runs a short
 # form).  It runs the build users run.
+# It works in memory (/dev/shm) where there is some: what it tests, a process
+# killed, does not depend on fsync, which costs most of its time on a disk.
 TORTURE_KILLS ?= 10000
+TORTURE_TMPDIR ?= $(shell [ -d /dev/shm ] && echo /dev/shm || echo /tmp)
 torture: build test-build
-	./$(TEST_BUILD)/tests/tvr_torture --kills $(TORTURE_KILLS) --tvr $(BUILD)/tvr
+	TMPDIR=$(TORTURE_TMPDIR) ./$(TEST_BUILD)/tests/tvr_torture --kills $(TORTURE_KILLS) --tvr $(BUILD)/tvr
 
 # What the fuzzers found that reaches code the kept corpora do not, added to
 # fuzz/corpus (minimised: only inputs that add coverage).

@@ -8,8 +8,9 @@
 //
 //   tvr_torture [--kills N] [--lines N] [--seed N] [--tvr PATH] [--no-writer]
 //
-// It prints what it did and exits 0 when everything held; otherwise it says
-// what broke and leaves the files in the directory it names.
+// It works in a directory of its own under $TMPDIR (else /tmp), prints what it
+// did and exits 0 when everything held; otherwise it says what broke and
+// leaves the files in the directory it names.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -195,8 +196,8 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
-    char made[] = "/tmp/tvr-torture-XXXXXX";
-    if (!::mkdtemp(made)) fail("cannot make a working directory");
+    std::string made = (fs::temp_directory_path() / "tvr-torture-XXXXXX").string();
+    if (!::mkdtemp(made.data())) fail("cannot make a working directory");
     const fs::path workplace = made;
     const fs::path windows = workplace / "windows";
     fs::create_directories(windows);
