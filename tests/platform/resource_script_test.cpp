@@ -463,6 +463,7 @@ const BrokenCase kBroken[] = {
     {"negative size", "D DIALOG 0,0,9,\n-9\nBEGIN\nEND\n", 2, "size must not be negative"},
     {"coordinate too large", "D DIALOG 0,0,9,9\nBEGIN\n LTEXT \"a\", 1, 40000, 0, 1, 1\nEND\n", 3,
      "coordinate out of range"},
+    {"resource numbered 0", "#define NONE 0\nNONE MENU\nBEGIN\nEND\n", 2, "cannot be numbered 0"},
     {"id too large", "A MENU\nBEGIN\n MENUITEM \"a\", 70000\nEND\n", 3, "menu id out of range"},
     {"number too large", "A MENU\nBEGIN\n\n MENUITEM \"a\", 99999999999\nEND\n", 4,
      "number too large"},

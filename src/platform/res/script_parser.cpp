@@ -268,6 +268,8 @@ private:
     void parseResource() {
         int line = current_.line;
         ResourceName name = parseName("a resource name");
+        // Number 0 is a null name pointer to every program: nothing could ever load it.
+        if (name.isNumber && name.number == 0) throw ScriptError(line, "a resource cannot be numbered 0");
         if (script_.dialogs.size() + script_.menus.size() + script_.icons.size() == kMaxResources)
             throw ScriptError(line, "too many resources");
         if (atKeyword("DIALOG")) {
