@@ -70,8 +70,12 @@ fuzz:
 # killed, does not depend on fsync, which costs most of its time on a disk.
 TORTURE_KILLS ?= 10000
 TORTURE_TMPDIR ?= $(shell [ -d /dev/shm ] && echo /dev/shm || echo /tmp)
+# Each write of the other program makes Tivor read the whole file again; at one
+# write in 100 ms, 10,000 kills take about half an hour rather than three.
+TORTURE_WRITER_PAUSE ?= 100
 torture: build test-build
-	TMPDIR=$(TORTURE_TMPDIR) ./$(TEST_BUILD)/tests/tvr_torture --kills $(TORTURE_KILLS) --tvr $(BUILD)/tvr
+	TMPDIR=$(TORTURE_TMPDIR) ./$(TEST_BUILD)/tests/tvr_torture --kills $(TORTURE_KILLS) \
+	    --writer-pause $(TORTURE_WRITER_PAUSE) --tvr $(BUILD)/tvr
 
 # What the fuzzers found that reaches code the kept corpora do not, added to
 # fuzz/corpus (minimised: only inputs that add coverage).

@@ -7,6 +7,11 @@
 // be lost, and none of ours.
 //
 //   tvr_torture [--kills N] [--lines N] [--seed N] [--tvr PATH] [--no-writer]
+//               [--writer-pause MS]
+//
+// The other program pauses 20 ms between writes unless told otherwise; each of
+// its writes makes Tivor read the whole file again, so a longer pause buys a
+// long run more kills in the hour.
 //
 // It works in a directory of its own under $TMPDIR (else /tmp), prints what it
 // did and exits 0 when everything held; otherwise it says what broke and
@@ -45,6 +50,7 @@ struct Options {
     unsigned seed = 1;
     std::string tvr = TVR_BINARY;
     bool otherWriter = true;
+    long writerPauseMs = 20;
 };
 
 std::string readFile(const fs::path& path) {
@@ -187,7 +193,9 @@ Options parse(int argc, char** argv) {
         else if (argument == "--seed") options.seed = static_cast<unsigned>(number());
         else if (argument == "--tvr" && i + 1 < argc) options.tvr = argv[++i];
         else if (argument == "--no-writer") options.otherWriter = false;
-        else fail("usage: tvr_torture [--kills N] [--lines N] [--seed N] [--tvr PATH] [--no-writer]");
+        else if (argument == "--writer-pause") options.writerPauseMs = number();
+        else fail("usage: tvr_torture [--kills N] [--lines N] [--seed N] [--tvr PATH] [--no-writer] "
+                  "[--writer-pause MS]");
     }
     return options;
 }
@@ -206,7 +214,8 @@ int main(int argc, char** argv) {
     states.reach(3);
     writeFile(windows / "tivor.ini", states.state(0));
     std::unique_ptr<torture::OtherWriter> writer;
-    if (options.otherWriter) writer = std::make_unique<torture::OtherWriter>(windows, 20000);
+    if (options.otherWriter) writer = std::make_unique<torture::OtherWriter>(
+            windows, static_cast<unsigned>(std::clamp(options.writerPauseMs, 0L, 60000L)) * 1000);
 
     std::mt19937 random(options.seed);
     const auto started = Clock::now();
