@@ -65,17 +65,18 @@ fuzz:
 
 # Tivor killed TORTURE_KILLS times at random moments while its Menu Editor
 # works and another program writes the same files (`make test` runs a short
-# form).  It runs the build users run.
+# form).  Tivor and the driver are built as users build it: the driver reads
+# both files after every kill, which a sanitizer build does many times slower.
 # It works in memory (/dev/shm) where there is some: what it tests, a process
 # killed, does not depend on fsync, which costs most of its time on a disk.
+TORTURE_BUILD := build-torture
 TORTURE_KILLS ?= 10000
 TORTURE_TMPDIR ?= $(shell [ -d /dev/shm ] && echo /dev/shm || echo /tmp)
-# Each write of the other program makes Tivor read the whole file again; at one
-# write in 100 ms, 10,000 kills take about half an hour rather than three.
-TORTURE_WRITER_PAUSE ?= 100
-torture: build test-build
-	TMPDIR=$(TORTURE_TMPDIR) ./$(TEST_BUILD)/tests/tvr_torture --kills $(TORTURE_KILLS) \
-	    --writer-pause $(TORTURE_WRITER_PAUSE) --tvr $(BUILD)/tvr
+torture: deps
+	cmake -S . -B $(TORTURE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(TORTURE_BUILD) -j $(JOBS) --target tvr tvr_torture
+	TMPDIR=$(TORTURE_TMPDIR) ./$(TORTURE_BUILD)/tests/tvr_torture --kills $(TORTURE_KILLS) \
+	    --tvr $(TORTURE_BUILD)/tvr
 
 # What the fuzzers found that reaches code the kept corpora do not, added to
 # fuzz/corpus (minimised: only inputs that add coverage).
@@ -86,4 +87,4 @@ fuzz-merge:
 	done
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(TORTURE_BUILD)

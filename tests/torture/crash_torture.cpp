@@ -7,11 +7,6 @@
 // be lost, and none of ours.
 //
 //   tvr_torture [--kills N] [--lines N] [--seed N] [--tvr PATH] [--no-writer]
-//               [--writer-pause MS]
-//
-// The other program pauses 20 ms between writes unless told otherwise; each of
-// its writes makes Tivor read the whole file again, so a longer pause buys a
-// long run more kills in the hour.
 //
 // It works in a directory of its own under $TMPDIR (else /tmp), prints what it
 // did and exits 0 when everything held; otherwise it says what broke and
@@ -50,7 +45,6 @@ struct Options {
     unsigned seed = 1;
     std::string tvr = TVR_BINARY;
     bool otherWriter = true;
-    long writerPauseMs = 20;
 };
 
 std::string readFile(const fs::path& path) {
@@ -137,6 +131,15 @@ public:
         }
     }
 
+    // States before command n will not be asked for again: a long run would
+    // otherwise hold every one of them.
+    void forgetBefore(std::size_t n) {
+        for (; forgotten_ < n && forgotten_ + 1 < states_.size(); ++forgotten_) {
+            std::string().swap(states_[forgotten_]);
+            std::string().swap(meanings_[forgotten_]);
+        }
+    }
+
     const std::string& state(std::size_t n) const { return states_[n]; }
     const std::string& meaningOf(std::size_t n) const { return meanings_[n]; }
     const std::vector<std::string>& scripts() const { return scripts_; }
@@ -154,6 +157,7 @@ private:
     std::vector<std::string> scripts_;
     std::vector<std::string> states_;
     std::vector<std::string> meanings_;
+    std::size_t forgotten_ = 0;
     Clock::duration sessionTime_{};
 };
 
@@ -193,9 +197,7 @@ Options parse(int argc, char** argv) {
         else if (argument == "--seed") options.seed = static_cast<unsigned>(number());
         else if (argument == "--tvr" && i + 1 < argc) options.tvr = argv[++i];
         else if (argument == "--no-writer") options.otherWriter = false;
-        else if (argument == "--writer-pause") options.writerPauseMs = number();
-        else fail("usage: tvr_torture [--kills N] [--lines N] [--seed N] [--tvr PATH] [--no-writer] "
-                  "[--writer-pause MS]");
+        else fail("usage: tvr_torture [--kills N] [--lines N] [--seed N] [--tvr PATH] [--no-writer]");
     }
     return options;
 }
@@ -214,8 +216,7 @@ int main(int argc, char** argv) {
     states.reach(3);
     writeFile(windows / "tivor.ini", states.state(0));
     std::unique_ptr<torture::OtherWriter> writer;
-    if (options.otherWriter) writer = std::make_unique<torture::OtherWriter>(
-            windows, static_cast<unsigned>(std::clamp(options.writerPauseMs, 0L, 60000L)) * 1000);
+    if (options.otherWriter) writer = std::make_unique<torture::OtherWriter>(windows, 20000);
 
     std::mt19937 random(options.seed);
     const auto started = Clock::now();
@@ -258,6 +259,7 @@ int main(int argc, char** argv) {
         if (found == at && killed && finished == at) ++midCommand;
         window *= !killed ? 0.8 : finished == at ? 1.05 : 0.975;
         at = found;
+        states.forgetBefore(at);
         if (kills % 1000 == 0 && killed) {
             std::printf("%ld kills, at command %zu, %.0f s\n", kills, at,
                         std::chrono::duration<double>(Clock::now() - started).count());
