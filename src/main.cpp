@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unistd.h>
 
 #include "app/tvrclass.h"
@@ -32,6 +33,8 @@ constexpr char kUsage[] =
     "  --windir DIR        the Windows directory (default: a fresh temporary directory\n"
     "                      for a headless session; on a display, as below)\n"
     "  --screen WxH        the screen of a headless session (default 640x480)\n"
+    "  --monitor WxH+X+Y   a monitor showing that part of a headless session's\n"
+    "                      screen (again for each one; default: one, all of it)\n"
     "  --journal FILE      where the journal goes (default: standard output for a\n"
     "                      headless session, nowhere on a display)\n"
     "  --help              show this help and exit\n"
@@ -79,6 +82,18 @@ host::JournalOutput writeTo(std::FILE* file) {
         std::fputc('\n', file);
         std::fflush(file);
     };
+}
+
+bool parseMonitor(const std::string& text, std::vector<host::MonitorArea>& monitors) {
+    int width = 0, height = 0, x = 0, y = 0;
+    char times = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d+%d+%d%c", &width, &times, &height, &x, &y, &extra) != 5)
+        return false;
+    if ((times != 'x' && times != 'X') || width < 64 || height < 64 || width > 8192 || height > 8192 ||
+        x < 0 || y < 0 || x > 8192 || y > 8192)
+        return false;
+    monitors.push_back({x, y, x + width, y + height});
+    return true;
 }
 
 bool parseScreen(const std::string& text, host::ScreenSize& screen) {
@@ -176,7 +191,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (argument == "--headless" || argument == "--windir" || argument == "--journal" ||
-            argument == "--screen") {
+            argument == "--screen" || argument == "--monitor") {
             auto given = value(argument.c_str());
             if (!given) return fail("option '" + argument + "' needs a value");
             if (argument == "--headless") options.script = *given;
@@ -184,6 +199,8 @@ int main(int argc, char** argv) {
             if (argument == "--journal") options.journal = *given;
             if (argument == "--screen" && !parseScreen(*given, options.session.screen))
                 return fail("bad screen size '" + *given + "' (expected WxH, e.g. 800x600)");
+            if (argument == "--monitor" && !parseMonitor(*given, options.session.monitors))
+                return fail("bad monitor '" + *given + "' (expected WxH+X+Y, e.g. 800x600+800+0)");
             continue;
         }
         if (argument.size() > 1 && argument[0] == '-')

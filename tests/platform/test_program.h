@@ -70,16 +70,17 @@ struct Outcome {
     std::vector<headless::World::Launch> launches;
 };
 
-// Runs a session of the program in `windowsDirectory`; the end of the script closes it.
+// Runs a session of the program in `windowsDirectory`, on the screen and
+// monitors `machine` gives; the end of the script closes it.
 inline Outcome run(const std::string& script, const std::string& windowsDirectory,
-                   std::function<void(HWND)> created = {}) {
+                   std::function<void(HWND)> created = {}, headless::SessionOptions machine = {}) {
     state().seen.clear();
     state().onCreate = std::move(created);
     int dataSegment = 0;
     kernel::ProgramImage image{"TESTPROG.EXE", "testprog", program, &dataSegment,
                                sizeof dataSegment};
     std::string journal;
-    headless::SessionOptions options;
+    headless::SessionOptions options = std::move(machine);
     options.windowsDirectory = windowsDirectory;
     headless::Script parsed = headless::parseScript(script);
     for (const auto& error : parsed.errors)

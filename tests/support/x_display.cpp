@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -425,6 +426,37 @@ int Process::children() const {
         if (parent == pid_) ++children;
     }
     return children;
+}
+
+bool VirtualDisplay::showOnMonitorsSideBySide(int count, int width, int height) const {
+    int major = 0, minor = 0, eventBase = 0, errorBase = 0;
+    if (!XRRQueryExtension(display_, &eventBase, &errorBase) ||
+        !XRRQueryVersion(display_, &major, &minor) || (major == 1 && minor < 5))
+        return false;
+    Window root = DefaultRootWindow(display_);
+    // The first monitor takes over the server's output, whose own monitor
+    // showing the whole screen then goes, as `xrandr --setmonitor` does it.
+    int before = 0;
+    XRRMonitorInfo* existing = XRRGetMonitors(display_, root, False, &before);
+    RROutput output = existing && before > 0 && existing[0].noutput > 0 ? existing[0].outputs[0] : None;
+    if (existing) XRRFreeMonitors(existing);
+    for (int i = 0; i < count; ++i) {
+        bool takesOutput = i == 0 && output != None;
+        XRRMonitorInfo* monitor = XRRAllocateMonitor(display_, takesOutput ? 1 : 0);
+        if (takesOutput) monitor->outputs[0] = output;
+        monitor->name = XInternAtom(display_, ("MONITOR" + std::to_string(i)).c_str(), False);
+        monitor->primary = i == 0;
+        monitor->x = i * width;
+        monitor->width = width;
+        monitor->height = height;
+        monitor->mwidth = width * 254 / 960;  // at 96 dots to the inch
+        monitor->mheight = height * 254 / 960;
+        XRRSetMonitor(display_, root, monitor);
+        XRRFreeMonitors(monitor);
+    }
+    int listed = 0;
+    XRRFreeMonitors(XRRGetMonitors(display_, root, False, &listed));
+    return listed == count;
 }
 
 }  // namespace testing_support

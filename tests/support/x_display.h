@@ -67,6 +67,9 @@ public:
 
     // Where the pointer is on the screen.
     std::pair<int, int> pointer() const;
+    // Tells the server that monitors of this size show the screen side by
+    // side from the left, as RandR 1.5 lets a client say; false when it cannot.
+    bool showOnMonitorsSideBySide(int count, int width, int height) const;
 
     // What the screen shows in `area`.
     gdi::Surface grab(const gdi::Rect& area) const;

@@ -28,10 +28,11 @@ protected:
     static constexpr char kMenu[] = "Tivor menu";
 
     // Without `windowManager` the display is bare, as when no desktop runs.
-    explicit OnDisplay(bool windowManager = true) : windowManager_(windowManager) {}
+    explicit OnDisplay(bool windowManager = true, int width = kScreenWidth, int height = kScreenHeight)
+        : windowManager_(windowManager), width_(width), height_(height) {}
 
     void SetUp() override {
-        display_ = std::make_unique<VirtualDisplay>(kScreenWidth, kScreenHeight, windowManager_);
+        display_ = std::make_unique<VirtualDisplay>(width_, height_, windowManager_);
         if (!display_->serverFailure().empty())
             GTEST_SKIP() << "no X server for this test: " << display_->serverFailure();
         ASSERT_EQ(display_->windowManagerFailure(), "");
@@ -113,6 +114,7 @@ protected:
 
 private:
     bool windowManager_;
+    int width_, height_;
     std::unique_ptr<VirtualDisplay> display_;
     int started_ = 0;
 };

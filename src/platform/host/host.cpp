@@ -13,6 +13,11 @@ constexpr int kNoAssociation = 31;
 
 }  // namespace
 
+std::vector<MonitorArea> Host::monitors() const {
+    ScreenSize size = screenSize();
+    return {{0, 0, size.width, size.height}};
+}
+
 uint16_t Host::otherCopy() { return 0; }
 
 bool Host::programExists(const std::string&) { return false; }

@@ -19,6 +19,14 @@ struct ScreenSize {
     int height;
 };
 
+// The part of the screen one monitor shows, in screen coordinates.
+struct MonitorArea {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
 // A program to start: what the shell made of ShellExecute's arguments.
 struct ProgramLaunch {
     std::string program;                 // as the program named it (see programExists)
@@ -36,6 +44,9 @@ public:
     virtual ~Host() = default;
 
     virtual ScreenSize screenSize() const = 0;
+    // The monitors the screen is shown on, the primary one first.  The default
+    // is one monitor showing the whole screen.
+    virtual std::vector<MonitorArea> monitors() const;
 
     // Milliseconds since the session started (or since a reading a headless
     // session starts from), wrapping round.

@@ -89,6 +89,11 @@ bool Session::run() {
 
 host::ScreenSize Session::screenSize() const { return options_.screen; }
 
+std::vector<host::MonitorArea> Session::monitors() const {
+    if (options_.monitors.empty()) return Host::monitors();
+    return options_.monitors;
+}
+
 uint32_t Session::now() const { return clock_; }
 
 bool Session::wait(std::optional<uint32_t> deadline) {

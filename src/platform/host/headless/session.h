@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/host/headless/script.h"
 #include "platform/host/headless/world.h"
@@ -18,6 +19,8 @@ namespace headless {
 
 struct SessionOptions {
     host::ScreenSize screen{640, 480};
+    // The monitors that show the screen; none: one showing all of it.
+    std::vector<host::MonitorArea> monitors;
     std::string windowsDirectory;  // empty: a fresh temporary directory
     uint32_t clockStart = 0;       // the clock's first reading
 };
@@ -32,6 +35,7 @@ public:
     bool run();
 
     host::ScreenSize screenSize() const override;
+    std::vector<host::MonitorArea> monitors() const override;
     uint32_t now() const override;
     bool wait(std::optional<uint32_t> deadline) override;
     void journal(const host::JournalEntry& entry) override;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/host/x11/monitors.h"
+
 namespace x11 {
 
 namespace {
@@ -37,6 +39,8 @@ host::ScreenSize Desktop::size() const {
     return {DisplayWidth(connection_->display(), connection_->screen()),
             DisplayHeight(connection_->display(), connection_->screen())};
 }
+
+std::vector<host::MonitorArea> Desktop::monitors() const { return screenMonitors(*connection_); }
 
 void Desktop::startScreenSaver() {
     XActivateScreenSaver(connection_->display());

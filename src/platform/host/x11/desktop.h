@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "platform/host/x11/clipboard_selection.h"
@@ -26,6 +27,7 @@ public:
     static std::unique_ptr<Desktop> open(const std::string& name, std::string& error);
 
     host::ScreenSize size() const;
+    std::vector<host::MonitorArea> monitors() const;
     bool anotherCopyRuns() const { return singleCopy_.anotherRuns(); }
 
     void startScreenSaver();

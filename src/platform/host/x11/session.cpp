@@ -125,6 +125,8 @@ int Session::run(const kernel::ProgramImage& program, const std::string& command
 
 host::ScreenSize Session::screenSize() const { return desktop_->size(); }
 
+std::vector<host::MonitorArea> Session::monitors() const { return desktop_->monitors(); }
+
 uint32_t Session::now() const {
     auto elapsed = std::chrono::steady_clock::now() - started_;
     return static_cast<uint32_t>(

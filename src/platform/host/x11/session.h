@@ -41,6 +41,7 @@ public:
     void setJournal(host::JournalOutput journal) { journal_ = std::move(journal); }
 
     host::ScreenSize screenSize() const override;
+    std::vector<host::MonitorArea> monitors() const override;
     uint32_t now() const override;
     bool wait(std::optional<uint32_t> deadline) override;
     void catchUpCursor() override;

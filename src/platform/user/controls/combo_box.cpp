@@ -12,6 +12,7 @@
 #include "platform/user/controls/edit.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/controls/list_box_state.h"
+#include "platform/user/windows/monitors.h"
 #include "platform/user/windows/windows.h"
 
 namespace user::controls {
@@ -108,11 +109,12 @@ void dropDown(HWND window) {
     combo = comboOf(window);
     if (!combo) return;
     RECT field = screenRect(*find(window));
-    RECT screen = screenRect(*find(desktop()));
+    RECT monitor = monitorAt({static_cast<INT>(field.left), static_cast<INT>(field.top)});
     int width = field.right - field.left;
     int y = field.bottom;
-    // No room below on the screen: the list opens above the field.
-    if (y + combo->listHeight > screen.bottom) y = std::max(0, field.top - combo->listHeight);
+    // No room below on its monitor: the list opens above the field.
+    if (y + combo->listHeight > monitor.bottom)
+        y = std::max<int>(monitor.top, field.top - combo->listHeight);
     combo->dropped = true;
     SetWindowPos(combo->list, HWND_TOP, field.left, static_cast<INT>(y), static_cast<INT>(width),
                  static_cast<INT>(combo->listHeight), SWP_NOACTIVATE | SWP_SHOWWINDOW);

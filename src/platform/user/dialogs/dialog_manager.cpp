@@ -7,6 +7,7 @@
 #include "platform/host/host.h"
 #include "platform/kernel/tasks.h"
 #include "platform/res/program_resources.h"
+#include "platform/user/windows/monitors.h"
 #include "platform/user/windows/windows.h"
 
 namespace user::dialogs {
@@ -29,21 +30,21 @@ void registerDialogClass() {
 }
 
 // Where the dialog goes: its template's place from the owner's client area when
-// the owner is an open window, else from the screen's corner; always on screen.
+// the owner is an open window, else from the corner of the monitor it belongs
+// on (monitors.h); always on that monitor.
 POINT placeDialog(const res::DialogTemplate& dialogTemplate, HWND owner, int width, int height) {
     POINT at{static_cast<INT>(unitsToPixelsX(dialogTemplate.x)),
              static_cast<INT>(unitsToPixelsY(dialogTemplate.y))};
+    RECT monitor = monitorFor(owner);
     const Window* ownerWindow = find(owner);
+    POINT origin{monitor.left, monitor.top};
     if (ownerWindow && isVisible(*ownerWindow) && !isMinimized(*ownerWindow) &&
-        !(dialogTemplate.style & DS_ABSALIGN)) {
-        POINT origin = clientOrigin(owner);
-        at.x = static_cast<INT>(at.x + origin.x);
-        at.y = static_cast<INT>(at.y + origin.y);
-    }
-    RECT screen = screenRect(*find(desktop()));
-    at.x = static_cast<INT>(std::max(0, std::min<int>(at.x, screen.right - width)));
-    at.y = static_cast<INT>(std::max(0, std::min<int>(at.y, screen.bottom - height)));
-    return at;
+        !(dialogTemplate.style & DS_ABSALIGN))
+        origin = clientOrigin(owner);
+    at.x = static_cast<INT>(at.x + origin.x);
+    at.y = static_cast<INT>(at.y + origin.y);
+    RECT kept = keptOn({at.x, at.y, static_cast<INT>(at.x + width), static_cast<INT>(at.y + height)}, monitor);
+    return {kept.left, kept.top};
 }
 
 // The frame around a client area of the given size, for a window of this style.

@@ -11,6 +11,7 @@
 #include "platform/gdi/painter.h"
 #include "platform/host/host.h"
 #include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/windows/monitors.h"
 #include "platform/user/windows/windows.h"
 
 namespace {
@@ -90,12 +91,13 @@ int toUnitsY(int pixels) {
     return (pixels * 8 + unit - 1) / unit;
 }
 
+// The box for a monitor: its place is from the monitor's corner.
 res::DialogTemplate boxTemplate(const std::string& text, const std::string& caption, UINT style,
-                                const std::vector<Button>& buttons) {
+                                const std::vector<Button>& buttons, const RECT& monitor) {
     auto lines = wrap(text);
-    // The box keeps to the screen: text beyond what it can show is left out.
-    RECT screen = user::screenRect(*user::find(user::desktop()));
-    size_t mostLines = static_cast<size_t>(std::max(1, (screen.bottom - 100) / gdi::Font::system().metrics().height));
+    // The box keeps to its monitor: text beyond what it can show is left out.
+    int monitorWidth = monitor.right - monitor.left, monitorHeight = monitor.bottom - monitor.top;
+    size_t mostLines = static_cast<size_t>(std::max(1, (monitorHeight - 100) / gdi::Font::system().metrics().height));
     if (lines.size() > mostLines) lines.resize(mostLines);
     int textWidth = 0;
     for (const auto& line : lines) textWidth = std::max(textWidth, gdi::textWidth(line, false));
@@ -132,9 +134,9 @@ res::DialogTemplate boxTemplate(const std::string& text, const std::string& capt
                                 static_cast<DWORD>(WS_VISIBLE | WS_TABSTOP) | group | kind});
         x += kButtonWidth + kButtonGap;
     }
-    // Message boxes come up in the middle of the screen.
-    box.x = static_cast<INT>(std::max(0, toUnitsX(screen.right) - box.cx) / 2);
-    box.y = static_cast<INT>(std::max(0, toUnitsY(screen.bottom) - box.cy - toUnitsY(20)) / 2);
+    // Message boxes come up in the middle of the monitor.
+    box.x = static_cast<INT>(std::max(0, toUnitsX(monitorWidth) - box.cx) / 2);
+    box.y = static_cast<INT>(std::max(0, toUnitsY(monitorHeight) - box.cy - toUnitsY(20)) / 2);
     return box;
 }
 
@@ -193,7 +195,8 @@ INT MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     if (preset) {
         if (hasButton(box, static_cast<INT>(*preset))) answer = static_cast<INT>(*preset);
     } else {
-        res::DialogTemplate made = boxTemplate(text ? text : "", shownCaption, style, box.buttons);
+        res::DialogTemplate made = boxTemplate(text ? text : "", shownCaption, style, box.buttons,
+                                               user::monitorFor(owner));
         opening = &box;
         INT result = user::dialogs::run(made, 0, owner, boxProc, 0, true, box.defaultId);
         opening = nullptr;

@@ -3,27 +3,22 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/host/host.h"
 #include "platform/user/input/input.h"
 #include "platform/user/menus/menu_text.h"
+#include "platform/user/windows/monitors.h"
 
 namespace user::menus {
 
 namespace {
 
-host::ScreenSize screen() {
-    return host::installed() ? host::current().screenSize() : host::ScreenSize{640, 480};
-}
-
-// Moves the box back onto the screen as far as it fits; the top-left corner
-// wins when it is bigger than the screen.
-Box keptOnScreen(Box box) {
-    host::ScreenSize size = screen();
-    int dx = box.right > size.width ? size.width - box.right : 0;
-    int dy = box.bottom > size.height ? size.height - box.bottom : 0;
-    if (box.left + dx < 0) dx = -box.left;
-    if (box.top + dy < 0) dy = -box.top;
-    return box.movedBy(dx, dy);
+// Moves the box onto the monitor as far as it fits; the top-left corner wins
+// when it is bigger than the monitor.
+Box keptOn(const Box& box, const Box& monitor) {
+    RECT kept = user::keptOn({static_cast<INT>(box.left), static_cast<INT>(box.top),
+                              static_cast<INT>(box.right), static_cast<INT>(box.bottom)},
+                             {static_cast<INT>(monitor.left), static_cast<INT>(monitor.top),
+                              static_cast<INT>(monitor.right), static_cast<INT>(monitor.bottom)});
+    return {kept.left, kept.top, kept.right, kept.bottom};
 }
 
 char folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
@@ -62,7 +57,9 @@ MenuTracker::MenuTracker(HMENU menu, UINT flags, POINT at, HWND owner, const REC
         x -= layout->width;
     else if (flags & TPM_CENTERALIGN)
         x -= layout->width / 2;
-    Box box = keptOnScreen(shownBox(*layout, x, at.y, screen().height));
+    RECT monitor = monitorAt(at);
+    monitor_ = {monitor.left, monitor.top, monitor.right, monitor.bottom};
+    Box box = keptOn(shownBox(*layout, x, at.y, monitor_.height()), monitor_);
     openedAt_ = {static_cast<INT>(box.left), static_cast<INT>(box.top)};
     levels_.push_back({menu, box, std::move(layout)});
 }
@@ -139,7 +136,7 @@ bool MenuTracker::refresh() {
         }
         Level& open = levels_[level];
         open.layout = layoutOf(*menu);
-        open.box = shownBox(*open.layout, open.box.left, open.box.top, screen().height);
+        open.box = shownBox(*open.layout, open.box.left, open.box.top, monitor_.height());
         open.scrollBy(0);
         if (open.highlighted >= static_cast<int>(menu->items.size())) open.highlighted = -1;
     }
@@ -424,7 +421,7 @@ void MenuTracker::activate(size_t level, int index, bool highlightInside) {
 }
 
 // Opens the sub-menu of the level's highlighted item to the right of it, or to
-// the left when the screen has no room on the right.
+// the left when its monitor has no room on the right.
 void MenuTracker::openSubmenu(size_t level, bool highlightFirst) {
     const Item* item = itemAt(level, levels_[level].highlighted);
     const Menu* submenu = item ? find(item->popup()) : nullptr;
@@ -435,9 +432,9 @@ void MenuTracker::openSubmenu(size_t level, bool highlightFirst) {
         Box itemBox = parent.itemOnScreen(static_cast<size_t>(parent.highlighted));
         auto layout = layoutOf(*submenu);
         int x = parent.box.right;
-        if (x + layout->width > screen().width) x = parent.box.left - layout->width;
+        if (x + layout->width > monitor_.right) x = parent.box.left - layout->width;
         int y = itemBox.top - kMenuFrame;
-        Box box = keptOnScreen(shownBox(*layout, x, y, screen().height));
+        Box box = keptOn(shownBox(*layout, x, y, monitor_.height()), monitor_);
         levels_.resize(level + 1);
         levels_.push_back({submenu->handle, box, std::move(layout)});
     }

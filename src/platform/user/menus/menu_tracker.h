@@ -94,6 +94,8 @@ private:
     HWND owner_;
     UINT flags_;
     POINT openedAt_{};
+    // The monitor the menu opened on: its sub-menus stay there too.
+    Box monitor_;
     std::optional<Box> keepOpen_;
     std::vector<Level> levels_;
     std::optional<HeldArrow> heldArrow_;
