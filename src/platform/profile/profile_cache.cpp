@@ -123,6 +123,18 @@ bool flushFile(std::string_view fileName) noexcept {
     return true;
 }
 
+bool saveFile(std::string_view fileName) noexcept {
+    std::string path = kernel::resolveDosPath(fileName);
+    if (path.empty()) return false;
+    try {
+        OpenFiles& files = openFiles();
+        auto found = files.byPath.find(path);
+        return found == files.byPath.end() || found->second.flush();
+    } catch (...) {
+        return false;
+    }
+}
+
 // A file that cannot be written stays as it was and keeps our changes in
 // memory for the next try.  Nothing escapes: the message loop calls this.
 void flushAll() {

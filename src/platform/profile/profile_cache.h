@@ -34,4 +34,8 @@ bool writeEdit(std::string_view fileName, ProfileEdit edit);
 // cannot be resolved; never throws.
 bool flushFile(std::string_view fileName) noexcept;
 
+// As flushFile, for a caller that must know whether the file is on disk:
+// false also when our changes could not be written (they stay pending).
+bool saveFile(std::string_view fileName) noexcept;
+
 }  // namespace profile
