@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/tvrclass.h"
+#include "import/application_import.h"
 #include "platform/host/headless/session.h"
 #include "platform/host/x11/session.h"
 #include "platform/kernel/directories.h"
@@ -37,6 +38,11 @@ constexpr char kUsage[] =
     "                      screen (again for each one; default: one, all of it)\n"
     "  --journal FILE      where the journal goes (default: standard output for a\n"
     "                      headless session, nowhere on a display)\n"
+    "  --import-applications\n"
+    "                      add the installed applications (their desktop files\n"
+    "                      under $XDG_DATA_HOME and $XDG_DATA_DIRS) to the menu in\n"
+    "                      tivor.ini, one sub-menu per category, and exit; those\n"
+    "                      already on the menu are not added again\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -49,6 +55,7 @@ struct Options {
     std::optional<std::string> journal;
     headless::SessionOptions session;
     std::string commandLine;
+    bool importApplications = false;
 };
 
 int fail(const std::string& message) {
@@ -150,17 +157,25 @@ bool makeDirectory(const std::string& directory) {
     return std::filesystem::is_directory(directory, error);
 }
 
+// The Windows directory given, else where the person keeps it; made when missing.
+bool useWindowsDirectory(const Options& options) {
+    std::string windows = options.session.windowsDirectory.empty()
+                              ? kernel::windowsDirectory()
+                              : options.session.windowsDirectory;
+    if (!makeDirectory(windows)) {
+        fail("cannot make the Windows directory '" + windows + "'");
+        return false;
+    }
+    kernel::setWindowsDirectory(windows);
+    return true;
+}
+
 int runOnDisplay(const Options& options) {
     File journalFile;  // outlives the session that writes to it
     std::string error;
     auto session = x11::Session::open("", error);
     if (!session) return fail(error + "; --headless runs without one");
-    // The Windows directory given, else where the person keeps it; made when missing.
-    std::string windows = options.session.windowsDirectory.empty()
-                              ? kernel::windowsDirectory()
-                              : options.session.windowsDirectory;
-    if (!makeDirectory(windows)) return fail("cannot make the Windows directory '" + windows + "'");
-    kernel::setWindowsDirectory(windows);
+    if (!useWindowsDirectory(options)) return 2;
 
     if (options.journal) {
         journalFile = openFile(*options.journal, "wb");
@@ -169,6 +184,15 @@ int runOnDisplay(const Options& options) {
     }
     kernel::ProgramImage tivor{"TVR.EXE", executablePath(), WinMain, &Tivor, sizeof Tivor};
     return session->run(tivor, options.commandLine) & 0xFF;
+}
+
+// A save that fails has been reported on standard error by the profile.
+int importApplications(const Options& options) {
+    if (!useWindowsDirectory(options)) return 2;
+    auto counts = applications::importApplications(applications::ImportEnvironment::fromProcess());
+    if (!counts.saved) return 1;
+    std::puts(applications::summaryOf(counts).c_str());
+    return 0;
 }
 
 }  // namespace
@@ -190,6 +214,10 @@ int main(int argc, char** argv) {
             std::fputs("tvr (Tivor) " TIVOR_VERSION "\n", stdout);
             return 0;
         }
+        if (argument == "--import-applications") {
+            options.importApplications = true;
+            continue;
+        }
         if (argument == "--headless" || argument == "--windir" || argument == "--journal" ||
             argument == "--screen" || argument == "--monitor") {
             auto given = value(argument.c_str());
@@ -207,6 +235,11 @@ int main(int argc, char** argv) {
             return fail("unrecognized option '" + argument + "'");
         if (!options.commandLine.empty()) options.commandLine += ' ';
         options.commandLine += argument;
+    }
+    if (options.importApplications) {
+        if (options.script || !options.commandLine.empty())
+            return fail("--import-applications takes no script and no files");
+        return importApplications(options);
     }
     if (options.script) return runHeadless(options);
     return runOnDisplay(options);
