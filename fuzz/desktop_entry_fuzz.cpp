@@ -103,10 +103,12 @@ void checkTitle(std::string_view name) {
     require(title.size() <= 251, "a title longer than asked");
     require(host::bytesToUtf8(title) == title, "a title that is not UTF-8");
     require(title.find(',') == std::string::npos, "a comma in a title");
-    require(title.empty() || (title.front() != ' ' && title.back() != ' '), "blanks around a title");
+    require(title.empty() || (title.front() != ' ' && title.back() != ' '),
+            "blanks around a title");
     std::size_t ampersands = 0;
     for (char c : title) {
-        require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control character in a title");
+        require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F,
+                "a control character in a title");
         if (c == '&') {
             ++ampersands;
         } else {

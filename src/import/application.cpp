@@ -70,7 +70,8 @@ Reading skipped(Skip reason) { return Reading{std::nullopt, reason}; }
 
 Reading readApplication(const std::string& id, const DesktopEntry& entry,
                         const ImportEnvironment& environment) {
-    if (!entry.found() || entry.string("Type") != "Application") return skipped(Skip::NotAnApplication);
+    if (!entry.found() || entry.string("Type") != "Application")
+        return skipped(Skip::NotAnApplication);
     if (entry.boolean("Hidden") || entry.boolean("NoDisplay") ||
         !isForThisDesktop(entry, environment.currentDesktops))
         return skipped(Skip::Hidden);
@@ -83,13 +84,16 @@ Reading readApplication(const std::string& id, const DesktopEntry& entry,
     std::string name =
         entry.localeString("Name", localeNames(environment.messagesLocale)).value_or("");
     application.title = menuTitle(name, kLongestTitle);
-    std::optional<std::vector<std::string>> arguments = execArguments(entry.string("Exec").value_or(""));
+    std::optional<std::vector<std::string>> arguments =
+        execArguments(entry.string("Exec").value_or(""));
     if (application.title.empty() || !arguments) return skipped(Skip::Invalid);
 
-    if (entry.boolean("Terminal")) arguments->insert(arguments->begin(), {"x-terminal-emulator", "-e"});
+    if (entry.boolean("Terminal"))
+        arguments->insert(arguments->begin(), {"x-terminal-emulator", "-e"});
     std::optional<std::string> execute = executeLineFor(*arguments);
     application.workDirectory = entry.string("Path").value_or("");
-    if (!execute || !isWritableDirectory(application.workDirectory)) return skipped(Skip::Unwritable);
+    if (!execute || !isWritableDirectory(application.workDirectory))
+        return skipped(Skip::Unwritable);
     application.execute = std::move(*execute);
     application.group = menuGroupFor(entry.stringList("Categories"));
     return Reading{std::move(application), Skip::Invalid};

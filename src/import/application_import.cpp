@@ -92,7 +92,8 @@ std::string summaryOf(const ImportCounts& counts) {
     for (std::size_t i = 0; i < kSkipReasons; ++i) {
         if (counts.skipped[i] == 0) continue;
         skipped += counts.skipped[i];
-        reasons += (reasons.empty() ? "" : ", ") + std::to_string(counts.skipped[i]) + " " + kSkipWords[i];
+        if (!reasons.empty()) reasons += ", ";
+        reasons += std::to_string(counts.skipped[i]) + " " + kSkipWords[i];
     }
     std::string line = "Applications: " + std::to_string(counts.added) + " added, " +
                        std::to_string(counts.alreadyThere) + " already on the menu, " +

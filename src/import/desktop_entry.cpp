@@ -98,8 +98,8 @@ std::optional<std::string> DesktopEntry::string(std::string_view key) const {
     return unescapeString(*value);
 }
 
-std::optional<std::string> DesktopEntry::localeString(std::string_view key,
-                                                      const std::vector<std::string>& locales) const {
+std::optional<std::string> DesktopEntry::localeString(
+    std::string_view key, const std::vector<std::string>& locales) const {
     for (const std::string& locale : locales) {
         std::string localised = std::string(key) + "[" + locale + "]";
         if (auto value = string(localised)) return value;

@@ -30,7 +30,8 @@ bool isAbsolute(const std::string& path) { return !path.empty() && path.front() 
 ImportEnvironment ImportEnvironment::fromProcess() {
     ImportEnvironment environment;
     std::string dataHome = variable("XDG_DATA_HOME");
-    if (dataHome.empty() && !variable("HOME").empty()) dataHome = variable("HOME") + "/.local/share";
+    if (dataHome.empty() && !variable("HOME").empty())
+        dataHome = variable("HOME") + "/.local/share";
     if (isAbsolute(dataHome)) environment.dataDirectories.push_back(dataHome);
 
     std::string dataDirs = variable("XDG_DATA_DIRS");

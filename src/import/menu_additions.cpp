@@ -63,7 +63,8 @@ public:
                                      [&](const SubMenu& s) { return s.shownTitle == title; });
         if (existing != subMenus.end()) {
             for (const NewItem& item : group.items)
-                place(inserted_[existing->closingLine], item.title, item.execute, item.workDirectory);
+                place(inserted_[existing->closingLine], item.title, item.execute,
+                      item.workDirectory);
             return;
         }
         std::size_t room = idsLeft() >= 3 ? idsLeft() - 2 : 0;
@@ -93,8 +94,8 @@ public:
 private:
     std::size_t idsLeft() const { return ids_.size() - handedOut_; }
 
-    void place(std::vector<std::string>& lines, const std::string& title, const std::string& execute,
-               const std::string& workDirectory) {
+    void place(std::vector<std::string>& lines, const std::string& title,
+               const std::string& execute, const std::string& workDirectory) {
         if (idsLeft() == 0) {
             ++result_.withoutId;
             return;

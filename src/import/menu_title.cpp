@@ -63,8 +63,10 @@ std::string menuTitle(std::string_view name, std::size_t longest) {
     std::size_t first = 0;
     while (first < pieces.size() && pieces[first] == " ") ++first;
     std::string title;
-    for (std::size_t i = first; i < pieces.size() && title.size() + pieces[i].size() <= longest; ++i)
+    for (std::size_t i = first; i < pieces.size(); ++i) {
+        if (title.size() + pieces[i].size() > longest) break;
         title += pieces[i];
+    }
     while (!title.empty() && title.back() == ' ') title.pop_back();
     return title;
 }

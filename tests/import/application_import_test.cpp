@@ -158,7 +158,8 @@ struct ProgramRun {
 };
 
 // Runs tvr with exactly the environment given.
-ProgramRun runTvr(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+ProgramRun runTvr(const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& environment,
                   const testing_support::TemporaryDirectory& work) {
     std::vector<std::string> words{TVR_BINARY};
     words.insert(words.end(), arguments.begin(), arguments.end());

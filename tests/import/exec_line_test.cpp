@@ -26,7 +26,8 @@ class ExecLines : public testing::TestWithParam<ExecCase> {};
 
 TEST_P(ExecLines, ReadAsArguments) {
     const ExecCase& c = GetParam();
-    DesktopEntry entry = DesktopEntry::parse(std::string("[Desktop Entry]\nExec=") + c.written + "\n");
+    std::string file = std::string("[Desktop Entry]\nExec=") + c.written + "\n";
+    DesktopEntry entry = DesktopEntry::parse(file);
     EXPECT_EQ(execArguments(entry.string("Exec").value_or("")), c.arguments);
 }
 

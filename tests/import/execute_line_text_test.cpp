@@ -30,7 +30,8 @@ void PrintTo(const LineCase& c, std::ostream* os) {
 Arguments startedWith(const std::string& line) {
     auto document = profile::IniDocument::parse("");
     document.setValue("Actions", "Execute1", line);
-    lstrcpy(Tivor.szExecute, std::string(document.value("Actions", "Execute1").value_or("")).c_str());
+    std::string stored(document.value("Actions", "Execute1").value_or(""));
+    lstrcpy(Tivor.szExecute, stored.c_str());
     Tivor.parseExecuteLine();
     EXPECT_STREQ(Tivor.szFunction, "") << "not a program line";
     Arguments arguments{Tivor.szFile};

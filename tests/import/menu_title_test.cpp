@@ -14,7 +14,9 @@ struct TitleCase {
     const char* title;
 };
 
-void PrintTo(const TitleCase& c, std::ostream* os) { *os << '"' << c.name << "\" in " << c.longest; }
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << '"' << c.name << "\" in " << c.longest;
+}
 
 class MenuTitles : public testing::TestWithParam<TitleCase> {};
 
