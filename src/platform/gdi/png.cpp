@@ -15,17 +15,24 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-}  // namespace
-
-bool writePng(const Surface& surface, const std::string& path) {
-    if (surface.width() == 0 || surface.height() == 0) return false;
+bool writeImage(png_uint_32 format, int width, int height, const png_byte* bytes,
+                const std::string& path) {
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(surface.width());
-    image.height = static_cast<png_uint_32>(surface.height());
-    image.format = PNG_FORMAT_RGB;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = format;
+    bool written = png_image_write_to_stdio(&image, file.get(), 0, bytes, 0, nullptr) != 0;
+    png_image_free(&image);
+    return std::fflush(file.get()) == 0 && written;
+}
+
+}  // namespace
+
+bool writePng(const Surface& surface, const std::string& path) {
+    if (surface.width() == 0 || surface.height() == 0) return false;
     std::vector<png_byte> rows;
     rows.reserve(surface.pixels().size() * 3);
     for (Colour pixel : surface.pixels()) {
@@ -33,9 +40,14 @@ bool writePng(const Surface& surface, const std::string& path) {
         rows.push_back(static_cast<png_byte>(pixel >> 8));
         rows.push_back(static_cast<png_byte>(pixel));
     }
-    bool written = png_image_write_to_stdio(&image, file.get(), 0, rows.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return std::fflush(file.get()) == 0 && written;
+    return writeImage(PNG_FORMAT_RGB, surface.width(), surface.height(), rows.data(), path);
+}
+
+bool writePngWithAlpha(int width, int height, std::span<const std::uint8_t> rgba,
+                       const std::string& path) {
+    if (width <= 0 || height <= 0) return false;
+    if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return false;
+    return writeImage(PNG_FORMAT_RGBA, width, height, rgba.data(), path);
 }
 
 std::optional<Surface> readPng(const std::string& path) {
