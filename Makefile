@@ -2,6 +2,10 @@
 BUILD      := build
 TEST_BUILD := build-test
 FUZZ_BUILD := build-fuzz
+# `make install` puts Tivor under PREFIX; DESTDIR stages it elsewhere, as a
+# packager does (DESTDIR=/tmp/stage puts it in /tmp/stage/usr/local).
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 FUZZ_SECONDS ?= 20
 # An input that takes longer than this is a failure: a hostile file must not
 # hold Tivor up.
@@ -10,7 +14,7 @@ FUZZ_TIMEOUT ?= 5
 FUZZ_RUNS ?= -1
 JOBS       := $(shell nproc)
 
-.PHONY: run test deps build test-build fuzz-build fuzz fuzz-merge torture clean
+.PHONY: run test deps build test-build fuzz-build fuzz fuzz-merge torture install clean
 
 # The headless demo sessions run on fresh copies of the example Windows directories
 # and take the README's pictures.  With a display, Tivor then runs on it for real,
@@ -85,6 +89,10 @@ fuzz-merge:
 	    name=$$(basename $$target); mkdir -p fuzz/corpus/$$name; \
 	    $$target -merge=1 fuzz/corpus/$$name $(FUZZ_BUILD)/corpus/$$name 2>&1 | grep -E 'MERGE-OUTER: [0-9]+ new files'; \
 	done
+
+# The build users run, with its manual page, desktop entries, icon and documents.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(TORTURE_BUILD)
