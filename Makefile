@@ -2,6 +2,7 @@
 BUILD      := build
 TEST_BUILD := build-test
 FUZZ_BUILD := build-fuzz
+DEB_BUILD  := build-deb
 # `make install` puts Tivor under PREFIX; DESTDIR stages it elsewhere, as a
 # packager does (DESTDIR=/tmp/stage puts it in /tmp/stage/usr/local).
 PREFIX     ?= /usr/local
@@ -14,7 +15,7 @@ FUZZ_TIMEOUT ?= 5
 FUZZ_RUNS ?= -1
 JOBS       := $(shell nproc)
 
-.PHONY: run test deps build test-build fuzz-build fuzz fuzz-merge torture install clean
+.PHONY: run test deps build test-build fuzz-build fuzz fuzz-merge torture install deb clean
 
 # The headless demo sessions run on fresh copies of the example Windows directories
 # and take the README's pictures.  With a display, Tivor then runs on it for real,
@@ -94,5 +95,15 @@ fuzz-merge:
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# A Debian package of a Release build under /usr, checked as `make test` checks
+# the test build's: its files, their modes, what it depends on.
+deb: deps
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIVOR_TESTS=OFF \
+	      -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	rm -f $(DEB_BUILD)/tivor_*.deb
+	cd $(DEB_BUILD) && cpack
+	sh packaging/check-deb $(DEB_BUILD)/tivor_*.deb
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(TORTURE_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(TORTURE_BUILD) $(DEB_BUILD)
