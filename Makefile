@@ -51,9 +51,10 @@ test-build: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTIVOR_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 
-# The libFuzzer targets need clang.
+# The libFuzzer targets need clang.  Optimised, with the sanitizers: five to
+# ten times the inputs a second of an unoptimised build.
 fuzz-build: deps
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	      -DTIVOR_SANITIZE=ON -DTIVOR_FUZZ=ON -DTIVOR_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
