@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/captured_errors.h"
 #include "support/session.h"
 
 using testing_support::indexOf;
@@ -92,4 +93,19 @@ TEST(Launching, DocumentsOpenWithTheirAssociatedProgram) {
     auto shell = select(result.journal, {{"ev", "shell"}});
     ASSERT_EQ(shell.size(), 1u);
     EXPECT_GT(shell[0].number("result"), 32);
+}
+
+TEST(Launching, WhatCouldNotBeStartedIsOneLineOnStandardErrorEach) {
+    TemporaryDirectory windows;
+    windows.write("win.ini", "[windows]\nload=nosuch.exe\nrun=clock.exe\n[Extensions]\n");
+    windows.write("notes.xyz", "a document no program is associated with\n");
+    auto result = runSession("program clock.exe\nstart " + windows.file("notes.xyz") + "\n",
+                             windows.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(testing_support::linesOf(result.errors),
+              (std::vector<std::string>{
+                  "tvr: could not start 'nosuch.exe': not found",
+                  "tvr: could not start '" + windows.file("notes.xyz") +
+                      "': no program is associated with it"}))
+        << "clock.exe started and says nothing";
 }

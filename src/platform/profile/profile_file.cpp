@@ -108,6 +108,7 @@ void ProfileFile::reload() {
     disk_ = readSnapshot(path_);
     loaded_ = true;
     document_ = IniDocument::parse(disk_.text);
+    readReport_.read(path_, disk_.text, document_);
     for (const ProfileEdit& edit : pending_) applyEdit(document_, edit);
 }
 

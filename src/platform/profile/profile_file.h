@@ -11,6 +11,7 @@
 #include "platform/profile/file_watch.h"
 #include "platform/profile/ini_document.h"
 #include "platform/profile/profile_edit.h"
+#include "platform/profile/read_report.h"
 #include "platform/profile/save_report.h"
 
 namespace profile {
@@ -51,6 +52,7 @@ private:
     std::vector<ProfileEdit> pending_;
     FileWatch watch_;
     SaveReport report_;
+    ReadReport readReport_;
     // The watch's count when the cache was last known to match the disk.
     uint64_t checkedAt_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/kernel/paths.h"
 #include "platform/shell/arguments.h"
 #include "platform/shell/association.h"
+#include "platform/shell/start_failure.h"
 #include "platform/win16.h"
 
 namespace {
@@ -61,6 +62,7 @@ HINSTANCE ShellExecute(HWND parent, LPCSTR operation, LPCSTR file, LPCSTR parame
                        LPCSTR directory, INT showCommand) {
     if (!host::installed()) return kFileNotFound;
     int result = open(operation, file, parameters, directory, showCommand);
+    if (result <= 32) shell::reportStartFailure(file ? file : "", result);
     host::current().journal(host::JournalEntry("shell")
                                 .number("owner", parent)
                                 .text("verb", operation ? operation : "")

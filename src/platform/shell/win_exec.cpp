@@ -8,6 +8,7 @@
 
 #include "platform/host/host.h"
 #include "platform/shell/arguments.h"
+#include "platform/shell/start_failure.h"
 #include "platform/win16.h"
 
 namespace {
@@ -30,6 +31,7 @@ UINT start(LPCSTR commandLine, UINT show) {
 UINT WinExec(LPCSTR commandLine, UINT showCommand) {
     if (!host::installed()) return kFileNotFound;
     UINT result = start(commandLine, showCommand);
+    if (result <= 32) shell::reportStartFailure(commandLine ? commandLine : "", static_cast<int>(result));
     host::current().journal(host::JournalEntry("winexec")
                                 .text("cmdline", commandLine ? commandLine : "")
                                 .number("show", showCommand)
