@@ -22,6 +22,7 @@
 #include "platform/host/journal_entry.h"
 #include "platform/profile/ini_document.h"
 #include "platform/shell/arguments.h"
+#include "platform/shell/association.h"
 
 namespace {
 
@@ -84,7 +85,16 @@ void checkWritten(const Arguments& arguments) {
     std::optional<std::string> line = executeLineFor(arguments);
     if (!line) return;
     require(line->size() <= kLongestMenuValue, "a line longer than a record holds");
-    require(startedWith(*line) == arguments, "the menu starts other arguments than written");
+    Arguments started = startedWith(*line);
+    // A program the shell would take for a document is started by env.
+    if (line->starts_with("env ") && arguments.front() != "env") {
+        require(started.size() > 1 && started.front() == "env" && shell::isProgramName("env") &&
+                    !shell::isProgramName(arguments.front()) &&
+                    arguments.front().find('=') == std::string::npos,
+                "env put before a program that needs none, or that env would misread");
+        started.erase(started.begin());
+    }
+    require(started == arguments, "the menu starts other arguments than written");
 }
 
 void checkExec(std::string_view exec) {

@@ -20,8 +20,7 @@ bool isWritableProgram(std::string_view program) {
     if (program.empty() || hasControl(program)) return false;
     if (program.find_first_of(" \"\\") != std::string_view::npos) return false;
     if (std::string_view("-|{}@").find(program.front()) != std::string_view::npos) return false;
-    if (program.size() >= 2 && program[1] == ':' && isLetter(program[0])) return false;
-    return shell::isProgramName(program);
+    return !(program.size() >= 2 && program[1] == ':' && isLetter(program[0]));
 }
 
 bool isWritableArgument(std::string_view argument) {
@@ -34,6 +33,13 @@ bool isWritableArgument(std::string_view argument) {
 std::optional<std::string> executeLineFor(const std::vector<std::string>& arguments) {
     if (arguments.empty() || !isWritableProgram(arguments.front())) return std::nullopt;
     std::string line = arguments.front();
+    // The shell takes a name whose extension is not a program's (gimp-2.10,
+    // run.sh) for a document; env starts it as the program it is, still
+    // without a shell.  env would take a name holding '=' for a setting.
+    if (!shell::isProgramName(arguments.front())) {
+        if (arguments.front().find('=') != std::string::npos) return std::nullopt;
+        line = "env " + line;
+    }
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!isWritableArgument(argument)) return std::nullopt;

@@ -16,13 +16,14 @@ namespace applications {
 // The longest value a menu record holds.
 constexpr std::size_t kLongestMenuValue = 255;
 
-// Arguments holding a space, and empty ones, are quoted.  Nothing when the
-// arguments cannot come back as they are: a program that is empty, holds a
-// space, a double quote or a backslash (a DOS separator), names a drive,
-// starts like a line of another kind (- | { } @) or looks like a document to
-// the shell (an extension that is not a program's); an argument holding a
-// double quote or two spaces in a row; a control character anywhere; a line
-// longer than a record holds.
+// Arguments holding a space, and empty ones, are quoted; a program the shell
+// would take for a document (an extension that is not a program's) is started
+// through env.  Nothing when the arguments cannot come back as they are: a
+// program that is empty, holds a space, a double quote or a backslash (a DOS
+// separator), names a drive or starts like a line of another kind (- | { } @),
+// or holds '=' where env would start it; an argument holding a double quote
+// or two spaces in a row; a control character anywhere; a line longer than a
+// record holds.
 std::optional<std::string> executeLineFor(const std::vector<std::string>& arguments);
 
 // The line as the menu cuts it into words, joined again by single spaces: two

@@ -47,7 +47,13 @@ TEST_P(ExecuteLines, AreWrittenOnlyWhenTheyComeBackTheSame) {
     std::optional<std::string> line = executeLineFor(c.arguments);
     EXPECT_EQ(line, c.line);
     if (line) {
-        EXPECT_EQ(startedWith(*line), c.arguments);
+        Arguments started = startedWith(*line);
+        // A program the shell would take for a document is started by env.
+        if (line->starts_with("env ") && c.arguments.front() != "env") {
+            ASSERT_EQ(started.front(), "env");
+            started.erase(started.begin());
+        }
+        EXPECT_EQ(started, c.arguments);
     }
 }
 
@@ -75,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{"@prog"}, std::nullopt},
         LineCase{{"C:prog"}, std::nullopt},
         LineCase{{"bin\\prog"}, std::nullopt},
-        LineCase{{"/opt/app/run.sh"}, std::nullopt},  // the shell would open it as a document
+        LineCase{{"/opt/app/run.sh"}, "env /opt/app/run.sh"},  // else opened as a document
+        LineCase{{"gimp-2.10", "a b"}, "env gimp-2.10 \"a b\""},
+        LineCase{{"/opt/a=b.sh"}, std::nullopt},  // env would take it for a setting
         LineCase{{"'prog", "x'"}, std::nullopt},       // read back without its quotes
         LineCase{{""}, std::nullopt}, LineCase{{}, std::nullopt}));
 
