@@ -73,28 +73,29 @@ bool IniDocument::hasSection(std::string_view section) const {
     return findSection(section).has_value();
 }
 
+// A name is listed where the index says its first line is: a later line of
+// the same name is a duplicate, which no reader sees.
 std::vector<std::string_view> IniDocument::keyNames(std::string_view section) const {
     std::vector<std::string_view> names;
-    std::optional<std::size_t> header = findSection(section);
-    if (!header) return names;
-    std::size_t end = sectionEnd(*header);
-    for (std::size_t i = *header + 1; i < end; ++i) {
+    if (!indexed_) buildIndex();
+    auto indexed = index_.find(trimBlanks(section));
+    if (indexed == index_.end()) return names;
+    const auto& entries = indexed->second.entries;
+    std::size_t end = sectionEnd(indexed->second.header);
+    for (std::size_t i = indexed->second.header + 1; i < end; ++i) {
         if (lines_[i].kind() != LineKind::Entry) continue;
-        std::string_view name = lines_[i].name();
-        bool seen = std::any_of(names.begin(), names.end(),
-                                [&](std::string_view earlier) { return sameName(earlier, name); });
-        if (!seen) names.push_back(name);
+        auto first = entries.find(lines_[i].name());
+        if (first != entries.end() && first->second == i) names.push_back(lines_[i].name());
     }
     return names;
 }
 
 std::vector<std::string_view> IniDocument::sectionNames() const {
     std::vector<std::string_view> names;
+    if (!indexed_) buildIndex();
     for (std::size_t header : headers_) {
-        std::string_view name = lines_[header].name();
-        bool seen = std::any_of(names.begin(), names.end(),
-                                [&](std::string_view earlier) { return sameName(earlier, name); });
-        if (!seen) names.push_back(name);
+        auto first = index_.find(lines_[header].name());
+        if (first != index_.end() && first->second.header == header) names.push_back(lines_[header].name());
     }
     return names;
 }
