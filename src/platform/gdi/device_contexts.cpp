@@ -122,7 +122,7 @@ void drawLine(HDC handle, const ShownText& shown, int x, int y) {
     if (!painter) return;
     const Font& font = Font::system();
     if (dc->backMode == OPAQUE)
-        painter->fillRect({x, y, x + font.width(shown.characters), y + font.metrics().height},
+        painter->fillRect({x, y, x + layoutWidth(shown.characters), y + font.metrics().height},
                           fromColorRef(dc->backColour));
     painter->text(x, y, shown, fromColorRef(dc->textColour));
 }
@@ -295,7 +295,7 @@ INT DrawText(HDC handle, LPCSTR text, INT count, RECT* rect, UINT format) {
     if (!dc || !rect) return 0;
     gdi::ShownText shown = gdi::shownText(gdi::counted(text, count), !(format & DT_NOPREFIX));
     const gdi::Font& font = gdi::Font::system();
-    int width = font.width(shown.characters);
+    int width = gdi::layoutWidth(shown.characters);
     int height = font.metrics().height;
     if (format & DT_CALCRECT) {
         rect->right = static_cast<INT>(rect->left + width);
@@ -319,7 +319,7 @@ DWORD GetTextExtent(HDC dc, LPCSTR text, INT count) {
     if (!gdi::findDc(dc)) return 0;
     auto shown = gdi::shownText(gdi::counted(text, count), false);
     const gdi::Font& font = gdi::Font::system();
-    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(font.width(shown.characters)),
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(gdi::layoutWidth(shown.characters)),
                                        static_cast<WORD>(font.metrics().height)));
 }
 

@@ -16,11 +16,20 @@ namespace gdi {
 namespace {
 
 constexpr char kFontFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// At this size the letters are as wide as the System font's, about 7 pixels on
+// At 11 pixels the letters are as wide as the System font's, about 7 pixels on
 // average; the cell is then made as tall as that font's, with the spare rows
-// split above and below, so that lines are spaced as Windows spaced them.
-constexpr FT_UInt kPixelSize = 11;
-constexpr int kCellHeight = 16;
+// split above and below, so that lines are spaced as Windows spaced them.  At
+// scale 2 the face is rendered at twice the size into a cell twice as tall.
+struct Size {
+    FT_UInt pixelSize;
+    int cellHeight;
+};
+constexpr Size kSizes[] = {{11, 16}, {22, 32}};
+
+const Size& sizeFor(int scale) { return kSizes[scale == 2 ? 1 : 0]; }
+
+// Up to whole logical pixels: what is drawn fits in what layout measures.
+int toLogical(int devicePixels, int scale) { return (devicePixels + scale - 1) / scale; }
 
 FT_Library libraryOf(void* p) { return static_cast<FT_Library>(p); }
 FT_Face faceOf(void* p) { return static_cast<FT_Face>(p); }
@@ -66,8 +75,31 @@ std::u32string decodeUtf8(std::string_view utf8) {
 std::u32string decodeText(std::string_view bytes) { return decodeUtf8(host::bytesToUtf8(bytes)); }
 
 const Font& Font::system() {
-    static const Font font;
+    static const Font font(1);
     return font;
+}
+
+const Font& Font::forScale(int scale) {
+    if (scale != 2) return system();
+    static const Font font(2);
+    return font;
+}
+
+int layoutWidth(std::u32string_view text) {
+    int scale = displayScale();
+    return toLogical(Font::forScale(scale).width(text), scale);
+}
+
+std::vector<int> layoutEdges(std::u32string_view text) {
+    int scale = displayScale();
+    const Font& font = Font::forScale(scale);
+    std::vector<int> edges{0};
+    int drawn = 0;
+    for (char32_t character : text) {
+        drawn += font.width(character);
+        edges.push_back(toLogical(drawn, scale));
+    }
+    return edges;
 }
 
 // The font file is read as FreeType asks for its tables rather than mapped: a
@@ -79,7 +111,13 @@ struct Font::File {
     FT_StreamRec stream{};
 };
 
-Font::Font() {
+Font::Font(int scale) {
+    // Without the face, cells of the usual size at this scale.
+    metrics_.height *= scale;
+    metrics_.ascent *= scale;
+    metrics_.descent *= scale;
+    metrics_.averageCharWidth *= scale;
+    metrics_.maxCharWidth *= scale;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return;
     library_ = library;
@@ -102,14 +140,15 @@ Font::Font() {
     FT_Face face = nullptr;
     // On failure FreeType has closed the stream already.
     if (FT_Open_Face(library, &arguments, 0, &face) != 0) return;
-    if (FT_Set_Pixel_Sizes(face, 0, kPixelSize) != 0) {
+    const Size& size = sizeFor(scale);
+    if (FT_Set_Pixel_Sizes(face, 0, size.pixelSize) != 0) {
         FT_Done_Face(face);
         return;
     }
     face_ = face;
     int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     int descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
-    int spare = std::max(kCellHeight - ascent - descent, 0);
+    int spare = std::max(size.cellHeight - ascent - descent, 0);
     metrics_.ascent = ascent + (spare + 1) / 2;
     metrics_.descent = descent + spare / 2;
     metrics_.height = metrics_.ascent + metrics_.descent;
@@ -162,7 +201,7 @@ int Font::width(std::u32string_view text) const {
 
 void Font::draw(Surface& surface, const Rect& clip, int x, int y, std::u32string_view text,
                 Colour colour) const {
-    Rect area = intersect(clip, surface.bounds());
+    Rect area = intersect(clip, surface.deviceBounds());
     int baseline = y + metrics_.ascent;
     for (char32_t character : text) {
         const Glyph& g = glyph(character);
@@ -171,7 +210,7 @@ void Font::draw(Surface& surface, const Rect& clip, int x, int y, std::u32string
                 if (!g.ink[static_cast<size_t>(row * g.width + column)]) continue;
                 int px = x + g.left + column;
                 int py = baseline - g.top + row;
-                if (area.contains(px, py)) surface.set(px, py, colour);
+                if (area.contains(px, py)) surface.setDevice(px, py, colour);
             }
         x += g.advance;
     }

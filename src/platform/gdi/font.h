@@ -1,6 +1,8 @@
 // The one font everything is written in: a bold sans face, sized and hinted to
 // stand in for the Windows 3.1 System font, drawn without grey edges as that
-// font was.
+// font was.  Layout reckons with the System font's metrics in logical pixels;
+// text is drawn with the same face at the display scale's own size, so that
+// at scale 2 the letters are rendered finer, not blown up.
 #pragma once
 
 #include <map>
@@ -26,9 +28,13 @@ struct FontMetrics {
 
 class Font {
 public:
-    // The System font, loaded on first use.  Without its file every character is
-    // an empty cell of the average width, so that layout still works.
+    // The System font, loaded on first use: its metrics size every line, cell
+    // and dialog unit.  Without its file every character is an empty cell of
+    // the average width, so that layout still works.
     static const Font& system();
+    // What text is drawn with on a surface of that scale, in its device pixels:
+    // the System font itself at 1, the face at twice the size at 2.
+    static const Font& forScale(int scale);
 
     ~Font();
     Font(const Font&) = delete;
@@ -37,9 +43,11 @@ public:
     const FontMetrics& metrics() const { return metrics_; }
     bool loaded() const { return face_ != nullptr; }
 
+    // In the font's own pixels: device pixels of its scale.
     int width(std::u32string_view text) const;
     int width(char32_t character) const;
-    // Draws a line of text with the top of its cell at x, y; pixels outside `clip` stay.
+    // Draws a line of text with the top of its cell at x, y, in device pixels;
+    // pixels outside `clip` (device pixels too) stay.
     void draw(Surface& surface, const Rect& clip, int x, int y, std::u32string_view text,
               Colour colour) const;
 
@@ -55,7 +63,7 @@ private:
 
     struct File;
 
-    Font();
+    explicit Font(int scale);
     const Glyph& glyph(char32_t character) const;
 
     void* library_ = nullptr;  // FT_Library and FT_Face, kept out of this header
@@ -64,5 +72,15 @@ private:
     FontMetrics metrics_;
     mutable std::map<char32_t, Glyph> glyphs_;
 };
+
+// How wide a line of text is for layout, in logical pixels: as the font of
+// the display scale draws it, rounded up, so that what is drawn fits what is
+// measured.  At scale 1 these are the System font's widths.
+int layoutWidth(std::u32string_view text);
+// Where each character of a line starts, then where the line ends, in logical
+// pixels: the layoutWidth of the text before each.  At scale 2 the halves of
+// device pixels round up at every edge rather than for every character, so
+// the line is as wide as when measured whole.
+std::vector<int> layoutEdges(std::u32string_view text);
 
 }  // namespace gdi

@@ -23,7 +23,7 @@ ShownText shownText(std::string_view bytes, bool mnemonics) {
 }
 
 int textWidth(std::string_view bytes, bool mnemonics) {
-    return Font::system().width(shownText(bytes, mnemonics).characters);
+    return layoutWidth(shownText(bytes, mnemonics).characters);
 }
 
 Painter::Painter(Surface& surface) : surface_(surface), clip_(surface.bounds()) {}
@@ -98,17 +98,28 @@ int Painter::text(int x, int y, std::string_view bytes, Colour colour, bool mnem
     return text(x, y, shownText(bytes, mnemonics), colour);
 }
 
+// Text is drawn in device pixels with the font of the surface's scale, so that
+// at scale 2 its letters are finer than the logical pixels around them.
 int Painter::text(int x, int y, const ShownText& shown, Colour colour) {
-    const Font& font = Font::system();
-    font.draw(surface_, clip_, x + originX_, y + originY_, shown.characters, colour);
+    int scale = surface_.scale();
+    const Font& font = Font::forScale(scale);
+    Rect clip = clip_.scaledBy(scale);
+    int left = (x + originX_) * scale;
+    int top = (y + originY_) * scale;
+    font.draw(surface_, clip, left, top, shown.characters, colour);
     if (shown.underlined) {
+        // A line as thick as a logical pixel, a logical pixel below the baseline.
         std::u32string_view all(shown.characters);
-        int start = x + font.width(all.substr(0, *shown.underlined));
+        int start = left + font.width(all.substr(0, *shown.underlined));
         int end = start + font.width(all[*shown.underlined]);
-        int underline = y + font.metrics().ascent + 1;
-        fillRect({start, underline, end, underline + 1}, colour);
+        int underline = top + font.metrics().ascent + scale;
+        Rect line = intersect(clip, {start, underline, end, underline + scale});
+        for (int row = line.top; row < line.bottom; ++row)
+            for (int column = line.left; column < line.right; ++column)
+                surface_.setDevice(column, row, colour);
     }
-    return font.width(shown.characters);
+    // Rounded up to whole logical pixels, as layoutWidth measures it.
+    return (font.width(shown.characters) + scale - 1) / scale;
 }
 
 }  // namespace gdi

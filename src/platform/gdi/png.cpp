@@ -40,7 +40,8 @@ bool writePng(const Surface& surface, const std::string& path) {
         rows.push_back(static_cast<png_byte>(pixel >> 8));
         rows.push_back(static_cast<png_byte>(pixel));
     }
-    return writeImage(PNG_FORMAT_RGB, surface.width(), surface.height(), rows.data(), path);
+    return writeImage(PNG_FORMAT_RGB, surface.deviceWidth(), surface.deviceHeight(), rows.data(),
+                      path);
 }
 
 bool writePngWithAlpha(int width, int height, std::span<const std::uint8_t> rgba,
@@ -60,7 +61,8 @@ std::optional<Surface> readPng(const std::string& path) {
         png_image_free(&image);
         return std::nullopt;
     }
-    Surface surface(static_cast<int>(image.width), static_cast<int>(image.height));
+    // Each pixel of the file is one of the surface's, whatever scale it was drawn at.
+    Surface surface(static_cast<int>(image.width), static_cast<int>(image.height), 0xFFFFFF, 1);
     size_t i = 0;
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x, i += 3)

@@ -11,10 +11,14 @@ void lay(Surface& screen, const Picture& picture) {
         screen.blit(picture.pixels, picture.rect.left, picture.rect.top);
         return;
     }
-    for (int y = 0; y < picture.pixels.height(); ++y)
-        for (int x = 0; x < picture.pixels.width(); ++x)
+    // Device pixel by device pixel, so that what shows through an icon's
+    // title at scale 2 is cut as finely as its letters.
+    int left = picture.rect.left * screen.scale();
+    int top = picture.rect.top * screen.scale();
+    for (int y = 0; y < picture.pixels.deviceHeight(); ++y)
+        for (int x = 0; x < picture.pixels.deviceWidth(); ++x)
             if (picture.isOpaque(x, y))
-                screen.set(picture.rect.left + x, picture.rect.top + y, picture.pixels.at(x, y));
+                screen.setDevice(left + x, top + y, picture.pixels.atDevice(x, y));
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // A picture in memory: what every window, and the whole screen, is drawn into.
+//
+// Its size and every place on it are in logical pixels, the ones windows are
+// laid out in; it holds device pixels, `scale` by `scale` of them to a logical
+// pixel (display_scale.h), so that text can be drawn finer than the layout.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/gdi/display_scale.h"
 
 namespace gdi {
 
@@ -21,6 +27,9 @@ struct Rect {
     bool empty() const { return right <= left || bottom <= top; }
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     Rect movedBy(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    Rect scaledBy(int factor) const {
+        return {left * factor, top * factor, right * factor, bottom * factor};
+    }
 };
 
 Rect intersect(const Rect& a, const Rect& b);
@@ -28,18 +37,29 @@ Rect intersect(const Rect& a, const Rect& b);
 class Surface {
 public:
     Surface() = default;
-    Surface(int width, int height, Colour fill = 0xFFFFFF);
+    Surface(int width, int height, Colour fill = 0xFFFFFF, int scale = displayScale());
 
     int width() const { return width_; }
     int height() const { return height_; }
     Rect bounds() const { return {0, 0, width_, height_}; }
 
-    // Outside the surface, reads give black and writes are dropped.
+    int scale() const { return scale_; }
+    int deviceWidth() const { return width_ * scale_; }
+    int deviceHeight() const { return height_ * scale_; }
+    Rect deviceBounds() const { return {0, 0, deviceWidth(), deviceHeight()}; }
+
+    // In logical pixels.  Outside the surface, reads give black and writes are
+    // dropped.  A read gives the logical pixel's top-left device pixel.
     Colour at(int x, int y) const;
     void set(int x, int y, Colour colour);
     // Every pixel of `area` that lies on the surface, in one colour.
     void fill(const Rect& area, Colour colour);
 
+    // One device pixel, for what is drawn finer than a logical pixel (text).
+    Colour atDevice(int x, int y) const;
+    void setDevice(int x, int y, Colour colour);
+
+    // The device pixels, row by row: deviceWidth() x deviceHeight() of them.
     const std::vector<Colour>& pixels() const { return pixels_; }
 
     // A new size keeps what was drawn where both sizes overlap; the rest is `fill`.
@@ -51,13 +71,15 @@ public:
     Surface crop(const Rect& area) const;
 
 private:
-    std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-               static_cast<std::size_t>(x);
+    std::size_t index(int deviceX, int deviceY) const {
+        return static_cast<std::size_t>(deviceY) * static_cast<std::size_t>(deviceWidth()) +
+               static_cast<std::size_t>(deviceX);
     }
+    void copyRows(const Surface& source, const Rect& from, int x, int y);
 
     int width_ = 0;
     int height_ = 0;
+    int scale_ = 1;
     std::vector<Colour> pixels_;
 };
 

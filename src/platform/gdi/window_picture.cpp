@@ -122,9 +122,9 @@ Picture openPicture(const user::Window& window, bool active) {
 }  // namespace
 
 bool Picture::isOpaque(int x, int y) const {
-    if (!pixels.bounds().contains(x, y)) return false;
+    if (!pixels.deviceBounds().contains(x, y)) return false;
     if (opaque.empty()) return true;
-    return opaque[static_cast<size_t>(y) * static_cast<size_t>(pixels.width()) +
+    return opaque[static_cast<size_t>(y) * static_cast<size_t>(pixels.deviceWidth()) +
                   static_cast<size_t>(x)];
 }
 

@@ -22,10 +22,12 @@ inline constexpr Colour kActiveTitleColour = 0x000080;
 struct Picture {
     Rect rect;       // on the screen
     Surface pixels;  // the size of rect
-    // Per pixel, row by row: whether it hides what lies beneath.  Empty when
-    // every pixel does.
+    // Per device pixel, row by row: whether it hides what lies beneath, so
+    // that the letters of an icon's title keep their own shape at any scale.
+    // Empty when every pixel does.
     std::vector<bool> opaque;
 
+    // Of the device pixel at x, y.
     bool isOpaque(int x, int y) const;
 };
 

@@ -32,7 +32,10 @@ Surface* windowSurface(HWND topLevel) {
     }
     const RECT& rect = window->normal;
     Held& held = surfaces[topLevel];
-    held.surface.resize(std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0));
+    int width = std::max(rect.right - rect.left, 0), height = std::max(rect.bottom - rect.top, 0);
+    // Made afresh when the display's scale is no longer the one it was made at.
+    if (held.surface.scale() != displayScale()) held.surface = Surface(width, height);
+    held.surface.resize(width, height);
     held.revision = ++lastRevision;
     return &held.surface;
 }

@@ -11,9 +11,7 @@ namespace user::controls {
 TextLayout::TextLayout(std::string_view bytes)
     : characters_(gdi::decodeText(bytes)), starts_(characterStarts(bytes)) {
     starts_.push_back(bytes.size());
-    const gdi::Font& font = gdi::Font::system();
-    x_.push_back(0);
-    for (char32_t character : characters_) x_.push_back(x_.back() + font.width(character));
+    x_ = gdi::layoutEdges(characters_);
 }
 
 size_t TextLayout::indexOf(size_t position) const {
