@@ -5,7 +5,10 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/shape.h>
 
+#include <cstdlib>
 #include <iterator>
+
+#include "platform/host/x11/scale_choice.h"
 
 namespace x11 {
 
@@ -78,7 +81,9 @@ std::unique_ptr<Connection> Connection::open(const std::string& name, std::strin
 Connection::Connection(::Display* display)
     : display_(display), screen_(DefaultScreen(display)), root_(RootWindow(display, screen_)),
       visual_(DefaultVisual(display, screen_)), depth_(DefaultDepth(display, screen_)),
-      atoms_(internAtoms(display)), inputOpcode_(inputExtension(display)) {}
+      atoms_(internAtoms(display)),
+      scale_(chosenScale(std::getenv("TIVOR_SCALE"), XResourceManagerString(display))),
+      inputOpcode_(inputExtension(display)) {}
 
 Cursor Connection::arrow() const {
     if (!arrow_) arrow_ = XCreateFontCursor(display_, XC_left_ptr);

@@ -46,6 +46,9 @@ public:
     Visual* visual() const { return visual_; }
     int depth() const { return depth_; }
     const Atoms& atoms() const { return atoms_; }
+    // Device pixels to one of the platform's logical pixels, each way: 2 where
+    // the screen is dense (scale_choice.h), decided once as the display opens.
+    int scale() const { return scale_; }
     // The X Input extension's opcode, when the server speaks version 2.2 or later.
     int inputOpcode() const { return inputOpcode_; }
     // Whether a window manager that follows the desktop conventions runs.
@@ -65,6 +68,7 @@ private:
     Visual* visual_;
     int depth_;
     Atoms atoms_{};
+    int scale_ = 1;
     int inputOpcode_ = -1;
     mutable Cursor arrow_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/host/x11/device_pixels.h"
 #include "platform/host/x11/monitors.h"
 
 namespace x11 {
@@ -24,7 +25,7 @@ std::unique_ptr<Desktop> Desktop::open(const std::string& name, std::string& err
 
 Desktop::Desktop(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)), keymap_(connection_->display()),
-      keyState_(*connection_, keymap_), input_(keymap_), presenter_(*connection_),
+      keyState_(*connection_, keymap_), input_(keymap_, connection_->scale()), presenter_(*connection_),
       singleCopy_(*connection_), clipboard_(*connection_),
       dropTarget_(*connection_),
       otherPrograms_(
@@ -36,8 +37,9 @@ Desktop::Desktop(std::unique_ptr<Connection> connection)
 }
 
 host::ScreenSize Desktop::size() const {
-    return {DisplayWidth(connection_->display(), connection_->screen()),
-            DisplayHeight(connection_->display(), connection_->screen())};
+    int scale = connection_->scale();
+    return {toLogical(DisplayWidth(connection_->display(), connection_->screen()), scale),
+            toLogical(DisplayHeight(connection_->display(), connection_->screen()), scale)};
 }
 
 std::vector<host::MonitorArea> Desktop::monitors() const { return screenMonitors(*connection_); }

@@ -26,7 +26,9 @@ public:
     // Opens the display ("" for $DISPLAY); null with `error` set when it cannot.
     static std::unique_ptr<Desktop> open(const std::string& name, std::string& error);
 
+    // In the platform's logical pixels.
     host::ScreenSize size() const;
+    int scale() const { return connection_->scale(); }
     std::vector<host::MonitorArea> monitors() const;
     bool anotherCopyRuns() const { return singleCopy_.anotherRuns(); }
 

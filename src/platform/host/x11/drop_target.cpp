@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/host/x11/device_pixels.h"
 #include "platform/host/x11/uri_list.h"
 #include "platform/shell/drop.h"
 
@@ -78,7 +79,10 @@ void DropTarget::moved(const XClientMessageEvent& event) {
     if (source != source_) return;
     target_ = event.window;
     long where = event.data.l[2];
-    at_ = {static_cast<INT>((where >> 16) & 0xFFFF), static_cast<INT>(where & 0xFFFF)};
+    // The pointer on the screen, in device pixels.
+    int scale = connection_.scale();
+    at_ = {static_cast<INT>(toLogical(static_cast<int>((where >> 16) & 0xFFFF), scale)),
+           static_cast<INT>(toLogical(static_cast<int>(where & 0xFFFF), scale))};
     accepting_ = uriListOffered_ && shell::acceptsFilesAt(at_);
     // Ask for every move (no rectangle to stay quiet in): what lies under the
     // pointer can change anywhere.

@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 
+#include "platform/host/x11/device_pixels.h"
 #include "platform/user/input/input.h"
 
 namespace x11 {
@@ -69,7 +70,8 @@ void InputEvents::flush() {
 // The cursor also follows the pointer silently between events (KeyState):
 // a move is handed on unless both the cursor and the last move handed on are
 // already there, so that a window being dragged still sees where it went.
-void InputEvents::moveTo(int x, int y) {
+void InputEvents::moveTo(int deviceX, int deviceY) {
+    int x = toLogical(deviceX, scale_), y = toLogical(deviceY, scale_);
     POINT cursor = user::input::cursor();
     if (routed_ && x == routedX_ && y == routedY_ && x == cursor.x && y == cursor.y) return;
     routed_ = true;

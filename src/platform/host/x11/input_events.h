@@ -10,7 +10,8 @@ namespace x11 {
 
 class InputEvents {
 public:
-    explicit InputEvents(const Keymap& keymap) : keymap_(keymap) {}
+    // `scale`: device pixels of the screen to a logical pixel of the platform.
+    InputEvents(const Keymap& keymap, int scale) : keymap_(keymap), scale_(scale) {}
 
     void key(XKeyEvent& event, bool pressed);
     void button(const XButtonEvent& event, bool pressed);
@@ -22,9 +23,11 @@ public:
     Time lastTime() const { return lastTime_; }
 
 private:
-    void moveTo(int x, int y);
+    // Where the pointer is on the screen, in device pixels.
+    void moveTo(int deviceX, int deviceY);
 
     const Keymap& keymap_;
+    int scale_;
     bool motionPending_ = false;
     int motionX_ = 0;
     int motionY_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/host/x11/device_pixels.h"
 #include "platform/user/input/input.h"
 
 namespace x11 {
@@ -126,7 +127,9 @@ void KeyState::readPointer(bool withButtons) {
         buttonsDown_[2] = (mask & Button2Mask) != 0;
         buttonsDown_[3] = (mask & Button3Mask) != 0;
     }
-    user::input::setAsyncCursor({static_cast<INT>(rootX), static_cast<INT>(rootY)});
+    int scale = connection_.scale();
+    user::input::setAsyncCursor({static_cast<INT>(toLogical(rootX, scale)),
+                                 static_cast<INT>(toLogical(rootY, scale))});
 }
 
 // Raw events name the button the device pressed; programs see it through the

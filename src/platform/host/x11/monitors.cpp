@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/host/x11/device_pixels.h"
+
 namespace x11 {
 
 namespace {
@@ -35,6 +37,11 @@ std::vector<host::MonitorArea> screenMonitors(const Connection& connection) {
     if (monitors.empty())
         monitors.push_back({0, 0, DisplayWidth(display, connection.screen()),
                             DisplayHeight(display, connection.screen())});
+    for (host::MonitorArea& area : monitors) {
+        gdi::Rect logical = toLogical(gdi::Rect{area.left, area.top, area.right, area.bottom},
+                                      connection.scale());
+        area = {logical.left, logical.top, logical.right, logical.bottom};
+    }
     return monitors;
 }
 

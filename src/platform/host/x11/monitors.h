@@ -8,7 +8,7 @@
 
 namespace x11 {
 
-// The primary monitor first; one monitor showing the whole screen when the
+// In the platform's logical pixels, the primary monitor first; one monitor showing the whole screen when the
 // server lists none (no RandR 1.5, or a monitor layout it does not know).
 // Asked when a pop-up is placed, never at an idle tick: it costs a round trip.
 std::vector<host::MonitorArea> screenMonitors(const Connection& connection);

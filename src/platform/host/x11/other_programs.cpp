@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/host/x11/device_pixels.h"
 #include "platform/kernel/tasks.h"
 #include "platform/user/windows/windows.h"
 
@@ -277,11 +278,15 @@ void OtherPrograms::update(Client& client) {
     } else if (!client.minimized && viewable) {
         if (IsIconic(client.handle) || !IsWindowVisible(client.handle))
             ShowWindow(client.handle, SW_SHOWNOACTIVATE);
-        if (known)
-            SetWindowPos(client.handle, 0, static_cast<INT>(x - left), static_cast<INT>(y - top),
-                         static_cast<INT>(attributes.width + left + right),
-                         static_cast<INT>(attributes.height + top + bottom),
+        if (known) {
+            gdi::Rect device{static_cast<int>(x - left), static_cast<int>(y - top),
+                             static_cast<int>(x + attributes.width + right),
+                             static_cast<int>(y + attributes.height + bottom)};
+            gdi::Rect place = toLogical(device, connection_.scale());
+            SetWindowPos(client.handle, 0, static_cast<INT>(place.left), static_cast<INT>(place.top),
+                         static_cast<INT>(place.width()), static_cast<INT>(place.height()),
                          SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     } else if (!viewable && IsWindowVisible(client.handle)) {
         ShowWindow(client.handle, SW_HIDE);
     }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/host/x11/device_pixels.h"
+
 namespace x11 {
 
 namespace {
@@ -44,7 +46,8 @@ void putConverted(const Connection& connection, Window window, GC gc, const gdi:
     if (image->data) {
         for (int y = 0; y < area.height(); ++y)
             for (int x = 0; x < area.width(); ++x)
-                XPutPixel(image, x, y, pixelFor(connection.visual(), pixels.at(area.left + x, area.top + y)));
+                XPutPixel(image, x, y,
+                          pixelFor(connection.visual(), pixels.atDevice(area.left + x, area.top + y)));
         XPutImage(connection.display(), window, gc, image, 0, 0, area.left, area.top,
                   static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()));
     }
@@ -55,15 +58,16 @@ void putConverted(const Connection& connection, Window window, GC gc, const gdi:
 
 void putPixels(const Connection& connection, Window window, GC gc, const gdi::Surface& pixels,
                const gdi::Rect& area) {
-    gdi::Rect part = gdi::intersect(area, pixels.bounds());
+    gdi::Rect part = gdi::intersect(area, pixels.deviceBounds());
     if (part.empty()) return;
     // The picture's own words, lent to Xlib for the one request.
     auto* words = const_cast<gdi::Colour*>(pixels.pixels().data());
     XImage* image = XCreateImage(connection.display(), connection.visual(),
                                  static_cast<unsigned>(connection.depth()), ZPixmap, 0,
-                                 reinterpret_cast<char*>(words), static_cast<unsigned>(pixels.width()),
-                                 static_cast<unsigned>(pixels.height()), 32,
-                                 pixels.width() * static_cast<int>(sizeof(gdi::Colour)));
+                                 reinterpret_cast<char*>(words),
+                                 static_cast<unsigned>(pixels.deviceWidth()),
+                                 static_cast<unsigned>(pixels.deviceHeight()), 32,
+                                 pixels.deviceWidth() * static_cast<int>(sizeof(gdi::Colour)));
     if (!image) return;
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     bool direct = takesOurPixels(connection.visual(), image);
@@ -83,23 +87,24 @@ void shapeTo(const Connection& connection, Window window, const gdi::Picture& pi
     } else {
         // Row by row, each run of opaque pixels.
         std::vector<XRectangle> runs;
-        for (int y = 0; y < picture.pixels.height(); ++y)
-            for (int x = 0; x < picture.pixels.width();) {
+        for (int y = 0; y < picture.pixels.deviceHeight(); ++y)
+            for (int x = 0; x < picture.pixels.deviceWidth();) {
                 if (!picture.isOpaque(x, y)) {
                     ++x;
                     continue;
                 }
                 int start = x;
-                while (x < picture.pixels.width() && picture.isOpaque(x, y)) ++x;
+                while (x < picture.pixels.deviceWidth() && picture.isOpaque(x, y)) ++x;
                 runs.push_back({static_cast<short>(start), static_cast<short>(y),
                                 static_cast<unsigned short>(x - start), 1});
             }
         XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, runs.data(),
                                 static_cast<int>(runs.size()), ShapeSet, YXBanded);
     }
-    XRectangle area{static_cast<short>(input.left), static_cast<short>(input.top),
-                    static_cast<unsigned short>(std::max(input.width(), 0)),
-                    static_cast<unsigned short>(std::max(input.height(), 0))};
+    gdi::Rect device = toDevice(input, connection.scale());
+    XRectangle area{static_cast<short>(device.left), static_cast<short>(device.top),
+                    static_cast<unsigned short>(std::max(device.width(), 0)),
+                    static_cast<unsigned short>(std::max(device.height(), 0))};
     XShapeCombineRectangles(display, window, ShapeInput, 0, 0, &area, 1, ShapeSet, Unsorted);
 }
 

@@ -8,13 +8,13 @@
 
 namespace x11 {
 
-// Puts the part `area` of `pixels` into `window` at the same place.
+// Puts the part `area` (in device pixels) of `pixels` into `window` at the same place.
 void putPixels(const Connection& connection, Window window, GC gc, const gdi::Surface& pixels,
                const gdi::Rect& area);
 
-// Cuts `window` to the opaque pixels of `picture` (all of it when every pixel
-// is), and lets it take the mouse only inside `input` (in the picture's
-// coordinates).
+// Cuts `window` to the opaque device pixels of `picture` (all of it when
+// every pixel is), and lets it take the mouse only inside `input` (in the
+// picture's logical coordinates).
 void shapeTo(const Connection& connection, Window window, const gdi::Picture& picture,
              const gdi::Rect& input);
 

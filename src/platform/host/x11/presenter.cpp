@@ -233,6 +233,7 @@ HWND Presenter::platformWindowOf(Window window) {
 }
 
 void Presenter::exposed(const XExposeEvent& event) {
+    // In device pixels, as the pictures are sent.
     gdi::Rect area{event.x, event.y, event.x + event.width, event.y + event.height};
     if (Shown* shown = shownFor(event.window)) shown->window->repaint(area, event.serial);
     for (auto& menu : menus_)

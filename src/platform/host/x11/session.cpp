@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/display_scale.h"
 #include "platform/host/x11/desktop.h"
 #include "platform/profile/profile.h"
 #include "platform/user/input/input.h"
@@ -109,6 +110,7 @@ Session::~Session() {
 
 int Session::run(const kernel::ProgramImage& program, const std::string& commandLine) {
     host::install(this);
+    gdi::setDisplayScale(desktop_->scale());
     int code = kernel::runProgram(program, commandLine);
     desktop_->otherPrograms().stop();
     if (endCode_ == EW_RESTARTWINDOWS) {

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/host/journal_entry.h"
+#include "platform/host/x11/device_pixels.h"
 #include "platform/host/x11/pixels.h"
 
 namespace x11 {
@@ -58,15 +59,16 @@ void setCardinal(::Display* display, Window window, Atom property, long value) {
                     reinterpret_cast<const unsigned char*>(&value), 1);
 }
 
-// The part of `now` that differs from `before`, or an empty rectangle.
+// The part of `now` that differs from `before` in device pixels, or an empty rectangle.
 gdi::Rect changedArea(const gdi::Surface& before, const gdi::Surface& now) {
-    if (before.width() != now.width() || before.height() != now.height()) return now.bounds();
-    gdi::Rect changed{now.width(), now.height(), 0, 0};
+    if (before.deviceWidth() != now.deviceWidth() || before.deviceHeight() != now.deviceHeight())
+        return now.deviceBounds();
+    gdi::Rect changed{now.deviceWidth(), now.deviceHeight(), 0, 0};
     const auto& a = before.pixels();
     const auto& b = now.pixels();
-    for (int y = 0; y < now.height(); ++y) {
-        size_t row = static_cast<size_t>(y) * static_cast<size_t>(now.width());
-        for (int x = 0; x < now.width(); ++x) {
+    for (int y = 0; y < now.deviceHeight(); ++y) {
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(now.deviceWidth());
+        for (int x = 0; x < now.deviceWidth(); ++x) {
             if (a[row + static_cast<size_t>(x)] == b[row + static_cast<size_t>(x)]) continue;
             changed = {std::min(changed.left, x), std::min(changed.top, y),
                        std::max(changed.right, x + 1), std::max(changed.bottom, y + 1)};
@@ -85,8 +87,9 @@ ShownWindow::ShownWindow(const Connection& connection, Look look, const gdi::Rec
     attributes.event_mask = kWindowEvents;
     attributes.override_redirect = look == Look::Popup ? True : False;
     attributes.save_under = look == Look::Popup ? True : False;
-    id_ = XCreateWindow(display_, connection.root(), rect.left, rect.top, extent(rect.width()),
-                        extent(rect.height()), 0, connection.depth(), InputOutput,
+    gdi::Rect device = toDevice(rect, connection.scale());
+    id_ = XCreateWindow(display_, connection.root(), device.left, device.top, extent(device.width()),
+                        extent(device.height()), 0, connection.depth(), InputOutput,
                         connection.visual(),
                         CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect |
                             CWSaveUnder,
@@ -134,12 +137,13 @@ ShownWindow::~ShownWindow() {
 // stays put inside the frame (static gravity) and cannot be resized.
 void ShownWindow::setSizeHints() {
     if (look_ == Look::Popup) return;
+    gdi::Rect device = toDevice(rect_, connection_.scale());
     XSizeHints hints{};
     hints.flags = USPosition | PPosition | PMinSize | PMaxSize | PWinGravity;
-    hints.x = rect_.left;
-    hints.y = rect_.top;
-    hints.min_width = hints.max_width = static_cast<int>(extent(rect_.width()));
-    hints.min_height = hints.max_height = static_cast<int>(extent(rect_.height()));
+    hints.x = device.left;
+    hints.y = device.top;
+    hints.min_width = hints.max_width = static_cast<int>(extent(device.width()));
+    hints.min_height = hints.max_height = static_cast<int>(extent(device.height()));
     hints.win_gravity = StaticGravity;
     XSetWMNormalHints(display_, id_, &hints);
 }
@@ -150,7 +154,9 @@ void ShownWindow::place(const gdi::Rect& rect) {
     rect_ = rect;
     if (sized) setSizeHints();
     lastMoveRequest_ = NextRequest(display_);
-    XMoveResizeWindow(display_, id_, rect.left, rect.top, extent(rect.width()), extent(rect.height()));
+    gdi::Rect device = toDevice(rect, connection_.scale());
+    XMoveResizeWindow(display_, id_, device.left, device.top, extent(device.width()),
+                      extent(device.height()));
 }
 
 void ShownWindow::setVisible(bool visible) {
@@ -240,12 +246,13 @@ void ShownWindow::askForState(Atom state, bool add) {
 }
 
 void ShownWindow::show(gdi::Picture picture, const gdi::Rect& input, bool whole) {
-    gdi::Rect changed = whole ? picture.pixels.bounds() : changedArea(shown_.pixels, picture.pixels);
-    if (changed.left == 0 && changed.top == 0 && changed.right == picture.pixels.width() &&
-        changed.bottom == picture.pixels.height())
+    gdi::Rect changed =
+        whole ? picture.pixels.deviceBounds() : changedArea(shown_.pixels, picture.pixels);
+    if (changed.left == 0 && changed.top == 0 && changed.right == picture.pixels.deviceWidth() &&
+        changed.bottom == picture.pixels.deviceHeight())
         wholePutAt_ = NextRequest(display_);
-    bool resized = picture.pixels.width() != shown_.pixels.width() ||
-                   picture.pixels.height() != shown_.pixels.height();
+    bool resized = picture.pixels.deviceWidth() != shown_.pixels.deviceWidth() ||
+                   picture.pixels.deviceHeight() != shown_.pixels.deviceHeight();
     bool reshape = look_ == Look::Icon && (!shaped_ || resized || picture.opaque != shown_.opaque ||
                                            !sameRect(input, input_));
     shown_ = std::move(picture);
@@ -278,7 +285,9 @@ std::optional<gdi::Rect> ShownWindow::movedByOthers(const XConfigureEvent& event
     // only what it sends itself is on the screen's.
     if (framedByManager_ && !event.send_event) return std::nullopt;
     if (event.serial < lastMoveRequest_) return std::nullopt;
-    gdi::Rect at{event.x, event.y, event.x + rect_.width(), event.y + rect_.height()};
+    int scale = connection_.scale();
+    int left = toLogical(event.x, scale), top = toLogical(event.y, scale);
+    gdi::Rect at{left, top, left + rect_.width(), top + rect_.height()};
     // A place reported twice running is no news: when the platform would not
     // have it the first time, it will not now either.
     bool news = !sameRect(at, rect_) && !(lastReported_ && sameRect(at, *lastReported_));

@@ -29,7 +29,8 @@ public:
 
     Window id() const { return id_; }
     Look look() const { return look_; }
-    // Where it is on the screen, as last placed here or reported moved.
+    // Where it is on the screen, as last placed here or reported moved, in
+    // the platform's logical pixels; the X window is `scale` times as large.
     const gdi::Rect& rect() const { return rect_; }
     bool viewable() const { return viewable_; }
     bool mapRequested() const { return mapped_; }
@@ -45,8 +46,8 @@ public:
     // an icon is shaped to its opaque pixels and takes the mouse in `input` only.
     // Puts what changed since the last picture on the screen, or all of it.
     void show(gdi::Picture picture, const gdi::Rect& input, bool whole = false);
-    // An exposure: `serial` is the last request of ours the server had done
-    // when it told us.
+    // An exposure of `area`, in device pixels: `serial` is the last request of
+    // ours the server had done when it told us.
     void repaint(const gdi::Rect& area, unsigned long serial);
     // Lets go of the picture of a window that is not shown.
     void forgetPicture() { shown_ = {}; }
