@@ -27,7 +27,9 @@ constexpr char kUsage[] =
     "\n"
     "With no --headless, Tivor runs on the X display $DISPLAY: its icon sits on the\n"
     "desktop, and a click on it, the hot key or a button held over the bare desktop\n"
-    "(as tivor.ini says) pops up the menu.  One copy runs per display.\n"
+    "(as tivor.ini says) pops up the menu.  One copy runs per display.  Everything\n"
+    "is drawn twice the size where Xft.dpi is 144 or more, or with TIVOR_SCALE=2\n"
+    "(TIVOR_SCALE=1 keeps the usual size).\n"
     "\n"
     "  --headless SCRIPT   run a scripted session without a display (SCRIPT '-' reads\n"
     "                      standard input) and write its journal\n"
@@ -36,6 +38,8 @@ constexpr char kUsage[] =
     "  --screen WxH        the screen of a headless session (default 640x480)\n"
     "  --monitor WxH+X+Y   a monitor showing that part of a headless session's\n"
     "                      screen (again for each one; default: one, all of it)\n"
+    "  --scale N           draw a headless session at scale N: 1, or 2 for twice\n"
+    "                      the size (its pictures twice as wide and tall; default 1)\n"
     "  --journal FILE      where the journal goes (default: standard output for a\n"
     "                      headless session, nowhere on a display)\n"
     "  --import-applications\n"
@@ -100,6 +104,12 @@ bool parseMonitor(const std::string& text, std::vector<host::MonitorArea>& monit
         x < 0 || y < 0 || x > 8192 || y > 8192)
         return false;
     monitors.push_back({x, y, x + width, y + height});
+    return true;
+}
+
+bool parseScale(const std::string& text, int& scale) {
+    if (text != "1" && text != "2") return false;
+    scale = text[0] - '0';
     return true;
 }
 
@@ -219,7 +229,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (argument == "--headless" || argument == "--windir" || argument == "--journal" ||
-            argument == "--screen" || argument == "--monitor") {
+            argument == "--screen" || argument == "--monitor" || argument == "--scale") {
             auto given = value(argument.c_str());
             if (!given) return fail("option '" + argument + "' needs a value");
             if (argument == "--headless") options.script = *given;
@@ -229,6 +239,8 @@ int main(int argc, char** argv) {
                 return fail("bad screen size '" + *given + "' (expected WxH, e.g. 800x600)");
             if (argument == "--monitor" && !parseMonitor(*given, options.session.monitors))
                 return fail("bad monitor '" + *given + "' (expected WxH+X+Y, e.g. 800x600+800+0)");
+            if (argument == "--scale" && !parseScale(*given, options.session.scale))
+                return fail("bad scale '" + *given + "' (expected 1 or 2)");
             continue;
         }
         if (argument.size() > 1 && argument[0] == '-')

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "platform/gdi/display_scale.h"
 #include "platform/gdi/menu_painter.h"
 #include "platform/host/headless/dialog_driver.h"
 #include "platform/gdi/png.h"
@@ -68,6 +69,8 @@ bool Session::run() {
     kernel::setWindowsDirectory(directory);
 
     host::install(this);
+    int scaleBefore = gdi::displayScale();
+    gdi::setDisplayScale(options_.scale);
     registerTaskWindowClass();
     // With no program running, commands simply follow one another; once a copy of
     // Tivor runs, its message loop asks for them through wait().  Once Windows has
@@ -83,6 +86,7 @@ bool Session::run() {
     for (HTASK task : kernel::allTasks()) kernel::endForeignTask(task);
     user::input::reset();
     profile::forgetAll();
+    gdi::setDisplayScale(scaleBefore);
     host::install(nullptr);
     return true;
 }
@@ -280,12 +284,13 @@ void Session::screenshot(const ScreenshotCommand& command) {
     } else if (command.menus) {
         screen = screen.crop(gdi::openMenusRect().value_or(gdi::Rect{}));
     }
-    // A picture that could not be written (or a window that is not there) shows as 0 by 0.
+    // A picture that could not be written (or a window that is not there) shows
+    // as 0 by 0; one that was, by its size in device pixels.
     bool written = gdi::writePng(screen, command.file);
     journal(host::JournalEntry("screenshot")
                 .text("file", command.file)
-                .number("width", written ? screen.width() : 0)
-                .number("height", written ? screen.height() : 0));
+                .number("width", written ? screen.deviceWidth() : 0)
+                .number("height", written ? screen.deviceHeight() : 0));
 }
 
 void Session::click(const ClickCommand& click) {

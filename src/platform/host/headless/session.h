@@ -18,7 +18,10 @@
 namespace headless {
 
 struct SessionOptions {
-    host::ScreenSize screen{640, 480};
+    host::ScreenSize screen{640, 480};  // in logical pixels
+    // Device pixels to a logical pixel each way: 2 draws everything twice the
+    // size, and pictures of the screen are twice as wide and tall.
+    int scale = 1;
     // The monitors that show the screen; none: one showing all of it.
     std::vector<host::MonitorArea> monitors;
     std::string windowsDirectory;  // empty: a fresh temporary directory
