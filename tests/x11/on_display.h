@@ -40,16 +40,22 @@ protected:
 
     VirtualDisplay& display() { return *display_; }
 
-    // Starts tvr on the display with this tivor.ini and any further arguments.
+    // Starts tvr on the display with this tivor.ini, any further arguments and
+    // any further environment entries ("NAME=value").
     std::unique_ptr<Process> startTivor(const std::string& tivorIni,
-                                        const std::vector<std::string>& arguments = {}) {
+                                        const std::vector<std::string>& arguments = {},
+                                        const std::vector<std::string>& environment = {}) {
         windows.write("tivor.ini", tivorIni);
         std::vector<std::string> command{TVR_BINARY};
         command.insert(command.end(), arguments.begin(), arguments.end());
-        return std::make_unique<Process>(
-            command,
-            std::vector<std::string>{"DISPLAY=" + display_->name(), "TIVOR_WINDIR=" + windows.path()},
-            work.file("tvr-" + std::to_string(++started_) + ".err"));
+        std::vector<std::string> entries{"DISPLAY=" + display_->name(), "TIVOR_WINDIR=" + windows.path()};
+        // The usual scale unless the test asks for another, whatever the environment says.
+        bool scaleGiven = false;
+        for (const auto& entry : environment) scaleGiven = scaleGiven || entry.rfind("TIVOR_SCALE=", 0) == 0;
+        if (!scaleGiven) entries.push_back("TIVOR_SCALE=1");
+        entries.insert(entries.end(), environment.begin(), environment.end());
+        return std::make_unique<Process>(command, entries,
+                                         work.file("tvr-" + std::to_string(++started_) + ".err"));
     }
 
     // A left click on the icon opens its system menu; true once the menu is up
