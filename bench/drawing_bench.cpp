@@ -1,11 +1,13 @@
 // How long drawing takes: an open menu of 20 lines painted into its picture,
 // as the presenter paints one each time it looks different, and a line of text
-// drawn, the most frequent thing every window paints.
+// drawn, the most frequent thing every window paints; each at scale 1 and at
+// scale 2, where there are four times the pixels.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "platform/gdi/display_scale.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_picture.h"
 #include "platform/user/menus/menu_view.h"
@@ -33,21 +35,30 @@ struct OpenTwentyLines {
     ~OpenTwentyLines() { DestroyMenu(handle); }
 };
 
+// The display scale the benchmark's argument names, while it runs.
+class AtScale {
+public:
+    explicit AtScale(const benchmark::State& state) { gdi::setDisplayScale(static_cast<int>(state.range(0))); }
+    ~AtScale() { gdi::setDisplayScale(1); }
+};
+
 void MenuPictureOf20Lines(benchmark::State& state) {
+    AtScale scale(state);
     OpenTwentyLines menu;
     for (auto _ : state) {
         gdi::Picture picture = gdi::menuPicture(menu.open);
         benchmark::DoNotOptimize(picture.pixels.pixels().data());
     }
 }
-BENCHMARK(MenuPictureOf20Lines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MenuPictureOf20Lines)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void TextLineDrawn(benchmark::State& state) {
+    AtScale scale(state);
     gdi::Surface surface(400, 40);
     gdi::Painter painter(surface);
     for (auto _ : state)
         benchmark::DoNotOptimize(painter.text(4, 4, "&Accessories and Games  Ctrl+Shift+F12", 0, true));
 }
-BENCHMARK(TextLineDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TextLineDrawn)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

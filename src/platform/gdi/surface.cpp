@@ -39,15 +39,6 @@ void Surface::fill(const Rect& area, Colour colour) {
     }
 }
 
-Colour Surface::atDevice(int x, int y) const {
-    if (!deviceBounds().contains(x, y)) return 0;
-    return pixels_[index(x, y)];
-}
-
-void Surface::setDevice(int x, int y, Colour colour) {
-    if (deviceBounds().contains(x, y)) pixels_[index(x, y)] = colour & 0xFFFFFF;
-}
-
 void Surface::resize(int width, int height, Colour fill) {
     if (width == width_ && height == height_) return;
     Surface resized(width, height, fill, scale_);

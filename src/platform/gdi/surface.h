@@ -56,8 +56,13 @@ public:
     void fill(const Rect& area, Colour colour);
 
     // One device pixel, for what is drawn finer than a logical pixel (text).
-    Colour atDevice(int x, int y) const;
-    void setDevice(int x, int y, Colour colour);
+    // Inline: text sets its pixels one by one.
+    Colour atDevice(int x, int y) const {
+        return deviceBounds().contains(x, y) ? pixels_[index(x, y)] : 0;
+    }
+    void setDevice(int x, int y, Colour colour) {
+        if (deviceBounds().contains(x, y)) pixels_[index(x, y)] = colour & 0xFFFFFF;
+    }
 
     // The device pixels, row by row: deviceWidth() x deviceHeight() of them.
     const std::vector<Colour>& pixels() const { return pixels_; }
