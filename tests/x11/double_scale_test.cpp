@@ -2,13 +2,23 @@
 // they are at scale 1, the icon is the very picture a headless session at
 // scale 2 draws, and the pointer's place on the screen is taken back into
 // the platform's pixels, so that a click on the icon opens the menu and a
-// click on a line of it starts that line.
+// click on a line of it starts that line.  Seen from inside, the screen,
+// its monitors, the pointer and other programs' windows are all in the
+// platform's own pixels, half the screen's.
+#include <stdlib.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/png.h"
 #include "platform/gdi/screen.h"
+#include "platform/host/x11/session.h"
+#include "platform/kernel/directories.h"
 #include "platform/user/menus/menu_layout.h"
+#include "platform/user/windows/windows.h"
 #include "x11/on_display.h"
 
 namespace {
@@ -90,6 +100,92 @@ TEST_F(DoubleScale, AClickOnTheIconOpensTheMenuAndAClickOnALineStartsIt) {
     EXPECT_TRUE(display().waitUntilGone(kMenu));
     for (const char* other : {"item1", "item2", "item4", "item5"})
         EXPECT_FALSE(std::filesystem::exists(work.file(other))) << other;
+}
+
+// ------------------------------------------------------------ seen from inside
+
+constexpr char kOther[] = "Another program";
+
+struct Seen {
+    RECT screen{};
+    std::vector<host::MonitorArea> monitors;
+    RECT other{};
+    bool otherUnderItsMiddle = false;
+    POINT pointer{};
+};
+
+testing_support::VirtualDisplay* theDisplay = nullptr;
+Seen seen;
+
+void tick(HWND, UINT, UINT, DWORD) {}
+
+// Runs the program's messages until the condition holds or the time is up.
+bool pumpUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
+    UINT timer = SetTimer(0, 0, 20, tick);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    MSG msg;
+    bool held = condition();
+    while (!held && std::chrono::steady_clock::now() < until && GetMessage(&msg, 0, 0, 0)) {
+        DispatchMessage(&msg);
+        held = condition();
+    }
+    KillTimer(0, timer);
+    return held;
+}
+
+HWND windowTitled(const std::string& title) {
+    for (HWND handle : user::stackingOrder()) {
+        char text[128] = {};
+        GetWindowText(handle, text, sizeof text);
+        if (title == text) return handle;
+    }
+    return 0;
+}
+
+INT lookAround(HINSTANCE, HINSTANCE, LPSTR, INT) {
+    GetWindowRect(GetDesktopWindow(), &seen.screen);
+    seen.monitors = host::current().monitors();
+    pumpUntil([] { return windowTitled(kOther) != 0; });
+    GetWindowRect(windowTitled(kOther), &seen.other);
+    seen.otherUnderItsMiddle = WindowFromPoint({225, 125}) == windowTitled(kOther);
+    // A move the server tells of (a warp alone it does not): to 901, 501.
+    theDisplay->xdotool({"mousemove", "871", "481"});
+    theDisplay->xdotool({"mousemove_relative", "30", "20"});
+    pumpUntil([] {
+        GetCursorPos(&seen.pointer);
+        return seen.pointer.x == 450 && seen.pointer.y == 250;
+    });
+    return 0;
+}
+
+TEST_F(DoubleScale, SeenFromInsideEverythingIsInTheHalfSizedPixels) {
+    display().openOtherWindow(kOther, {300, 150, 600, 350});
+    ASSERT_TRUE(display().waitForWindow(kOther));
+    theDisplay = &display();
+    setenv("TIVOR_SCALE", "2", 1);
+    std::string error;
+    auto session = x11::Session::open(display().name(), error);
+    unsetenv("TIVOR_SCALE");
+    ASSERT_TRUE(session) << error;
+    kernel::setWindowsDirectory(windows.path());
+    static int data = 0;
+    kernel::ProgramImage image{"LOOK.EXE", "look", lookAround, &data, sizeof data};
+    EXPECT_EQ(session->run(image, ""), 0);
+
+    EXPECT_EQ(seen.screen.right, kScreenWidth);
+    EXPECT_EQ(seen.screen.bottom, kScreenHeight);
+    ASSERT_EQ(seen.monitors.size(), 1u);
+    EXPECT_EQ(seen.monitors[0].right, kScreenWidth);
+    EXPECT_EQ(seen.monitors[0].bottom, kScreenHeight);
+    // 150, 75 to 300, 175, with the window manager's frame round it.
+    EXPECT_LE(seen.other.left, 150);
+    EXPECT_LE(seen.other.top, 75);
+    EXPECT_GE(seen.other.right, 300);
+    EXPECT_GE(seen.other.bottom, 175);
+    EXPECT_LT(seen.other.right - seen.other.left, 200);
+    EXPECT_TRUE(seen.otherUnderItsMiddle);
+    EXPECT_EQ(seen.pointer.x, 450);
+    EXPECT_EQ(seen.pointer.y, 250);
 }
 
 }  // namespace

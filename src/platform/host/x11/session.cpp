@@ -110,6 +110,7 @@ Session::~Session() {
 
 int Session::run(const kernel::ProgramImage& program, const std::string& commandLine) {
     host::install(this);
+    int scaleBefore = gdi::displayScale();
     gdi::setDisplayScale(desktop_->scale());
     int code = kernel::runProgram(program, commandLine);
     desktop_->otherPrograms().stop();
@@ -121,6 +122,7 @@ int Session::run(const kernel::ProgramImage& program, const std::string& command
     }
     user::input::reset();
     profile::forgetAll();
+    gdi::setDisplayScale(scaleBefore);
     host::install(nullptr);
     return code;
 }
