@@ -18,10 +18,13 @@
 #include "platform/kernel/tasks.h"
 #include "platform/user/windows/windows.h"
 #include "x11/on_display.h"
+#include "x11/program_inside.h"
 
 namespace {
 
 using testing_support::OnDisplay;
+using testing_support::pumpUntil;
+using testing_support::windowTitled;
 using testing_support::Process;
 
 constexpr char kPlain[] = "A plain window";
@@ -45,31 +48,6 @@ struct Seen {
 testing_support::VirtualDisplay* theDisplay = nullptr;
 Process* theClock = nullptr;
 Seen seen;
-
-void tick(HWND, UINT, UINT, DWORD) {}
-
-// Runs the program's messages until the condition holds or the time is up.
-bool pumpUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
-    UINT timer = SetTimer(0, 0, 20, tick);
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    MSG msg;
-    bool held = condition();
-    while (!held && std::chrono::steady_clock::now() < until && GetMessage(&msg, 0, 0, 0)) {
-        DispatchMessage(&msg);
-        held = condition();
-    }
-    KillTimer(0, timer);
-    return held;
-}
-
-HWND windowTitled(const std::string& title) {
-    for (HWND handle : user::stackingOrder()) {
-        char text[128] = {};
-        GetWindowText(handle, text, sizeof text);
-        if (title == text) return handle;
-    }
-    return 0;
-}
 
 INT lookAround(HINSTANCE, HINSTANCE, LPSTR, INT) {
     pumpUntil([] { return windowTitled(kPlain) && windowTitled(kClock); });
