@@ -48,6 +48,7 @@ void setUpSystemMenu(HWND hWnd) {
 
 void shutDown(HWND hWnd) {
     if (Tivor.idTimer) KillTimer(hWnd, 1);
+    if (Tivor.idHotKey) UnregisterHotKey(hWnd, 1);
     DragAcceptFiles(hWnd, FALSE);
     if (Tivor.iconStayPut == 1 && Tivor.iconHide == 0) {
         RECT rect;
@@ -94,10 +95,12 @@ bool isActivationMessage(UINT message) {
     }
 }
 
-// A modifier counts as down only when held and not freshly pressed.
-INT modifierDown(INT key) { return GetAsyncKeyState(key) == 0x8000 ? 1 : 0; }
+// A modifier counts as down while it is held, freshly pressed or not: people
+// press Ctrl and F5 together, well within one tick.
+INT modifierDown(INT key) { return (GetAsyncKeyState(key) & 0x8000) ? 1 : 0; }
 
-// Polled on every tick: a button held over the bare desktop, then the hot key.
+// Polled on every tick: a button held over the bare desktop, then the hot key
+// when the platform could not take it for us (it comes as WM_HOTKEY when it could).
 void pollTriggers() {
     TivorObjectClass& t = Tivor;
     UINT trigger = GetAsyncKeyState(t.mouseTrigger);
@@ -107,7 +110,7 @@ void pollTriggers() {
         if (WindowFromPoint(cursor) == t.hDeskTop) t.runDesktopMenu();
         return;
     }
-    if (t.hotKey == 0) return;
+    if (t.hotKey == 0 || t.idHotKey) return;
     INT shift = modifierDown(VK_SHIFT);
     INT alt = modifierDown(VK_MENU);
     INT ctrl = modifierDown(VK_CONTROL);
@@ -189,6 +192,9 @@ LONG TivorObjectClass::wndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
             systemCommand(hWnd, wParam);
             placeIconWindow();
             return DefWindowProc(hWnd, message, wParam, lParam);
+        case WM_HOTKEY:
+            runDesktopMenu();
+            return 0;
         case WM_DROPFILES:
             dragFiles(wParam);
             return 0;

@@ -41,6 +41,8 @@ void TivorObjectClass::resetDesktopMenu() {
     hotKeyCtrl = GetPrivateProfileInt("menu", "ctrl", 0, "tivor.ini");
     hotKeyEsc = GetPrivateProfileInt("menu", "esc", 0, "tivor.ini");
 
+    registerHotKey();
+
     // Later matches win: left over middle over right.
     if (rightButton == 1) mouseTrigger = VK_RBUTTON;
     if (middleButton == 1) mouseTrigger = VK_MBUTTON;
@@ -48,4 +50,22 @@ void TivorObjectClass::resetDesktopMenu() {
 
     // The old menu goes first, as the build's first step.
     buildDesktopMenu();
+}
+
+// The hot key is taken from every other program, so that it opens the menu the
+// moment it is pressed, not at the next tick.  Where it cannot be taken (another
+// program holds it, or Esc must be held with it, which no combination can say)
+// the timer looks for it at each tick, as before.
+void TivorObjectClass::registerHotKey() {
+    if (idHotKey) UnregisterHotKey(hWnd, 1);
+    idHotKey = 0;
+    auto isFlag = [](INT value) { return value == 0 || value == 1; };
+    if (hotKey == 0 || hotKeyEsc != 0 || !isFlag(hotKeyShft) || !isFlag(hotKeyAlt) ||
+        !isFlag(hotKeyCtrl))
+        return;
+    UINT modifiers = 0;
+    if (hotKeyShft == 1) modifiers |= MOD_SHIFT;
+    if (hotKeyAlt == 1) modifiers |= MOD_ALT;
+    if (hotKeyCtrl == 1) modifiers |= MOD_CONTROL;
+    idHotKey = RegisterHotKey(hWnd, 1, modifiers, static_cast<UINT>(hotKey)) ? 1 : 0;
 }

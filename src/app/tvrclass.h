@@ -51,6 +51,12 @@ public:
     HMENU hDesktopMenu;
     WNDCLASS wc;
     WNDCLASS wcEditor;
+    // What makes Tivor come the moment it is called: 1 while the platform
+    // holds the hot key for the icon window (else the timer looks for it), and
+    // 1 when tivor.ini was changed by another program while a dialog of ours
+    // was open, to be applied when it closes.
+    UINT idHotKey;
+    INT reloadWaiting;
 
     // Reserved identification accessors; nothing calls them.
     void setVersion(float);
@@ -87,6 +93,7 @@ public:
 
     // Settings reload, then the desktop menu.
     void resetDesktopMenu();
+    void registerHotKey();
     void runDesktopMenu();
     void executeDesktopMenu(UINT wParam);
     void deleteDesktopMenu();

@@ -100,6 +100,14 @@ struct CREATESTRUCT {
     DWORD dwExStyle;
 };
 
+// What another program asks of this one (WM_COPYDATA): a number and bytes,
+// which the receiver reads during the message and copies if it keeps them.
+struct COPYDATASTRUCT {
+    DWORD dwData;
+    DWORD cbData;
+    const void* lpData;
+};
+
 struct WINDOWPOS {
     HWND hwnd;
     HWND hwndInsertAfter;
@@ -266,11 +274,13 @@ constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_QUERYOPEN = 0x0013;
 constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
+constexpr UINT WM_WININICHANGE = 0x001A;  // lParam: far pointer to the file's name (below)
 constexpr UINT WM_ACTIVATEAPP = 0x001C;
 constexpr UINT WM_CANCELMODE = 0x001F;
 constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT WM_WINDOWPOSCHANGING = 0x0046;
 constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
+constexpr UINT WM_COPYDATA = 0x004A;      // lParam: far pointer to a COPYDATASTRUCT (below)
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_NCHITTEST = 0x0084;
@@ -308,6 +318,7 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_DROPFILES = 0x0233;
+constexpr UINT WM_HOTKEY = 0x0312;        // wParam: the hot key's id (RegisterHotKey)
 constexpr UINT WM_CUT = 0x0300;
 constexpr UINT WM_COPY = 0x0301;
 constexpr UINT WM_PASTE = 0x0302;
@@ -746,6 +757,28 @@ UINT GetAsyncKeyState(INT virtualKey);
 
 INT MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 
+// ---------------------------------------------------------------- beyond 3.1
+//
+// A launcher must come the moment it is called, and follow its settings as
+// others change them.  Windows 3.1 left a program to poll for the one and
+// never told it of the other; these are the calls and messages later Windows
+// gave programs for both, as this platform keeps them.
+//
+// A hot key: `virtualKey` pressed anywhere with exactly the MOD_ keys in
+// `modifiers` down posts WM_HOTKEY (wParam `id`, lParam the modifiers and the
+// key) to `window`, and no other program sees the press.  FALSE when another
+// program holds the combination.  A window's hot keys go with it.
+constexpr UINT MOD_ALT = 0x0001;
+constexpr UINT MOD_CONTROL = 0x0002;
+constexpr UINT MOD_SHIFT = 0x0004;
+BOOL RegisterHotKey(HWND window, INT id, UINT modifiers, UINT virtualKey);
+BOOL UnregisterHotKey(HWND window, INT id);
+// WM_WININICHANGE is also sent to every top-level window once another program
+// has changed a profile file this program reads: lParam names the file as the
+// program first named it ("tivor.ini").  WM_COPYDATA brings what another
+// process asks of the program (tvr --menu), sent to the first window of the
+// class the request names.
+
 HMENU CreateMenu();
 HMENU CreatePopupMenu();
 // For MF_POPUP items `id` is the sub-menu's handle.
@@ -799,6 +832,8 @@ BOOL MoveWindow(HWND window, INT x, INT y, INT width, INT height, BOOL repaint);
 // Disabling a window takes the focus out of it; it gets no mouse or keyboard input.
 BOOL EnableWindow(HWND window, BOOL enable);
 BOOL IsWindowEnabled(HWND window);
+// The first top-level window of the class (and with that title, unless null), or 0.
+HWND FindWindow(LPCSTR className, LPCSTR windowName);
 
 // The keyboard focus: the window that gets keys.  Both windows are told
 // (WM_KILLFOCUS, WM_SETFOCUS).  Returns the window that had it.

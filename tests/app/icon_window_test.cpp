@@ -92,6 +92,7 @@ TEST(IconWindow, DesktopTriggerOnlyOverTheBareDesktop) {
 
 struct HotKeyCase {
     const char* name;
+    const char* settings;
     const char* script;
     size_t menus;
 };
@@ -102,20 +103,60 @@ class HotKey : public testing::TestWithParam<HotKeyCase> {};
 
 TEST_P(HotKey, CtrlF5) {
     const HotKeyCase& c = GetParam();
-    auto result = session("hotKey=116\nctrl=1\n", std::string("cursor 50 50\n") + c.script + "dismiss\n");
+    TemporaryDirectory windows;
+    windows.write("tivor.ini", kHeldIcon + "[menu]\n" + c.settings);
+    // Ctrl+F5 is held by another program in the cases that say "taken".
+    std::string taken = std::string(c.name).find("Taken") != std::string::npos ? "taken VK_F5 ctrl\n" : "";
+    auto result = runSession(taken + "start\ncursor 50 50\n" + c.script + "dismiss\n", windows.path());
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
     EXPECT_EQ(desktopMenusOpened(result), c.menus);
 }
 
+// The hot key opens the menu as it is pressed, before any tick (the clock
+// never moves), as people press it: Ctrl, then F5, let go at once.  Taken by
+// another program, it is looked for at each tick; Ctrl counts there while it
+// is down, freshly pressed or not.
 INSTANTIATE_TEST_SUITE_P(
     Cases, HotKey,
     testing::Values(
-        HotKeyCase{"CtrlHeldF5Pressed", "down VK_CONTROL\nwait 650\nkey VK_F5\nwait 650\n", 1},
-        HotKeyCase{"ShiftHeldToo",
-                   "down VK_CONTROL\ndown VK_SHIFT\nwait 650\nkey VK_F5\nwait 650\n", 0},
-        HotKeyCase{"WithoutCtrl", "key VK_F5\nwait 650\n", 0},
-        HotKeyCase{"CtrlFreshlyPressedWithF5", "down VK_CONTROL\nkey VK_F5\nwait 650\n", 0}),
+        HotKeyCase{"AtOnce", "hotKey=116\nctrl=1\n", "down VK_CONTROL\nkey VK_F5\nup VK_CONTROL\n", 1},
+        HotKeyCase{"ShiftHeldToo", "hotKey=116\nctrl=1\n",
+                   "down VK_CONTROL\ndown VK_SHIFT\nkey VK_F5\nwait 650\n", 0},
+        HotKeyCase{"WithoutCtrl", "hotKey=116\nctrl=1\n", "key VK_F5\nwait 650\n", 0},
+        HotKeyCase{"NoHotKey", "", "down VK_CONTROL\nkey VK_F5\nwait 650\n", 0},
+        HotKeyCase{"TakenSeenAtTheTick", "hotKey=116\nctrl=1\n", "down VK_CONTROL\nkey VK_F5\nwait 650\n", 1},
+        HotKeyCase{"TakenNotBeforeTheTick", "hotKey=116\nctrl=1\n", "down VK_CONTROL\nkey VK_F5\n", 0},
+        HotKeyCase{"TakenWithShiftHeldToo", "hotKey=116\nctrl=1\n",
+                   "down VK_CONTROL\ndown VK_SHIFT\nkey VK_F5\nwait 650\n", 0},
+        // No combination says "with Esc held": that hot key is looked for at each tick.
+        HotKeyCase{"WithEscAtTheTick", "hotKey=116\nesc=1\n", "down VK_ESCAPE\nkey VK_F5\nwait 650\n", 1},
+        HotKeyCase{"WithEscNotBeforeTheTick", "hotKey=116\nesc=1\n", "down VK_ESCAPE\nkey VK_F5\n", 0},
+        // A flag that is neither 0 nor 1 means the hot key never fires.
+        HotKeyCase{"CtrlFlagTwo", "hotKey=116\nctrl=2\n", "down VK_CONTROL\nkey VK_F5\nwait 650\n", 0}),
     [](const testing::TestParamInfo<HotKeyCase>& info) { return info.param.name; });
+
+TEST(IconWindow, ANewHotKeyFromSetupIsTakenAtOnceAndTheOldOneGivenBack) {
+    TemporaryDirectory windows;
+    windows.write("tivor.ini", kHeldIcon + "[menu]\nhotKey=116\nctrl=1\n");
+    auto result = runSession("start\nsys 26\ndlg-select 68 1\ndlg-click 1\ncursor 50 50\n"
+                             "down VK_CONTROL\nkey VK_F5\nkey VK_F1\nup VK_CONTROL\ndismiss\n",
+                             windows.path());
+    std::vector<std::string> hotKeys;
+    for (const auto& event : select(result.journal, {{"ev", "hotkey"}}))
+        hotKeys.push_back(event.text("op") + " " + std::to_string(event.number("key")) + " " +
+                          std::to_string(event.number("modifiers")));
+    EXPECT_EQ(hotKeys, (std::vector<std::string>{"take 116 2", "give 116 2", "take 112 2", "give 112 2"}));
+    EXPECT_EQ(desktopMenusOpened(result), 1u);
+}
+
+TEST(IconWindow, AHotKeyAnotherProgramHoldsIsSaidOnce) {
+    TemporaryDirectory windows;
+    windows.write("tivor.ini", kHeldIcon + "[menu]\nhotKey=116\nctrl=1\n");
+    // Setup's OK reloads the settings, and asks for the hot key again.
+    auto result = runSession("taken VK_F5 ctrl\nstart\nsys 26\ndlg-click 1\n", windows.path());
+    ASSERT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.errors, "tvr: cannot take the hot key Ctrl+F5: another program holds it\n");
+}
 
 TEST(IconWindow, HotKeyOverAnotherWindowOpensAtTheStoredPoint) {
     TemporaryDirectory windows;

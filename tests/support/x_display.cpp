@@ -325,9 +325,34 @@ void VirtualDisplay::openOtherWindow(const std::string& windowName, const gdi::R
     XSetWMNormalHints(display_, window, &hints);
     if (!ownerName.empty())
         for (const SeenWindow& owner : windowsNamed(ownerName)) XSetTransientForHint(display_, window, owner.id);
-    XSelectInput(display_, window, KeyPressMask);
+    XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
     XMapWindow(display_, window);
     XSync(display_, False);
+}
+
+std::vector<std::string> VirtualDisplay::keysSeenIn(const std::string& windowName) const {
+    std::vector<std::string> keys;
+    if (!display_) return keys;
+    XSync(display_, False);
+    for (const SeenWindow& window : windowsNamed(windowName)) {
+        XEvent event;
+        while (XCheckWindowEvent(display_, window.id, KeyPressMask | KeyReleaseMask, &event)) {
+            const char* name = XKeysymToString(XLookupKeysym(&event.xkey, 0));
+            keys.push_back(name ? name : "?");
+        }
+    }
+    return keys;
+}
+
+bool VirtualDisplay::holdHotKey(const std::string& keyName, unsigned modifiers) const {
+    if (!display_) return false;
+    KeySym symbol = XStringToKeysym(keyName.c_str());
+    KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
+    if (code == 0) return false;
+    XGrabKey(display_, code, modifiers, DefaultRootWindow(display_), False, GrabModeAsync,
+             GrabModeAsync);
+    XSync(display_, False);
+    return true;
 }
 
 void VirtualDisplay::closeOtherWindow(const std::string& windowName) const {

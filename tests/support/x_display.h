@@ -59,6 +59,12 @@ public:
     // (transient for) the window named `ownerName` when one is given.
     void openOtherWindow(const std::string& windowName, const gdi::Rect& area,
                          const std::string& ownerName = "") const;
+    // The keys pressed and let go in the window with this name that
+    // openOtherWindow showed, since the last look, by their X names ("F5").
+    std::vector<std::string> keysSeenIn(const std::string& windowName) const;
+    // Holds the key combination (named as xdotool names keys, with X modifier
+    // bits) for this test's own client, as another program's hot key.
+    bool holdHotKey(const std::string& keyName, unsigned modifiers) const;
     // Destroys the windows with this name, as their program would.
     void closeOtherWindow(const std::string& windowName) const;
     // Sets _NET_WM_PID of the window with this name, as a program does that names

@@ -20,6 +20,10 @@ std::vector<MonitorArea> Host::monitors() const {
 
 uint16_t Host::otherCopy() { return 0; }
 
+bool Host::grabHotKey(int, unsigned) { return true; }
+
+void Host::releaseHotKey(int, unsigned) {}
+
 bool Host::programExists(const std::string&) { return false; }
 
 int Host::startProgram(const ProgramLaunch&) { return kFileNotFound; }

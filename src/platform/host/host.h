@@ -82,6 +82,13 @@ public:
     // instance a second copy is given as its previous one; 0 when there is none.
     virtual uint16_t otherCopy();
 
+    // Takes a key combination (a virtual key, and the MOD_ keys that must be
+    // down with it) from every other program, for a hot key: its presses come
+    // to the platform alone (user::input::takeHotKey).  False when another
+    // program holds it already.
+    virtual bool grabHotKey(int virtualKey, unsigned modifiers);
+    virtual void releaseHotKey(int virtualKey, unsigned modifiers);
+
     // Whether `name` names a program that can be started: the name as the program
     // gave it, a DOS path ("C:\APPS\EDIT.EXE") or a bare name ("notepad.exe").
     virtual bool programExists(const std::string& name);

@@ -190,6 +190,35 @@ Result taskCommand(const std::vector<std::string_view>& args) {
     return task;
 }
 
+// taken KEY [shift] [ctrl] [alt]
+Result takenCommand(const std::vector<std::string_view>& args) {
+    constexpr const char* kUsage = "taken takes KEY and any of shift, ctrl and alt";
+    if (args.empty()) return std::string(kUsage);
+    auto key = parseKeyName(args[0]);
+    if (!key) return "unknown key '" + std::string(args[0]) + "'";
+    TakenCommand taken{*key};
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string modifier = upper(args[i]);
+        if (modifier == "SHIFT") taken.modifiers |= 0x0004;
+        else if (modifier == "CTRL") taken.modifiers |= 0x0002;
+        else if (modifier == "ALT") taken.modifiers |= 0x0001;
+        else return std::string(kUsage);
+    }
+    return taken;
+}
+
+// ini-edit FILE SECTION KEY [VALUE]: the value is the rest of the line.
+Result profileEditCommand(const std::vector<std::string_view>& args, std::string_view rest) {
+    if (args.size() < 3) return std::string("ini-edit takes FILE SECTION KEY [VALUE]");
+    ProfileEditCommand edit{std::string(args[0]), std::string(args[1]), std::string(args[2]), {}};
+    if (args.size() > 3) {
+        std::string_view value = rest;
+        for (int i = 0; i < 3; ++i) value = trim(value.substr(value.find(args[i]) + args[i].size()));
+        edit.value = std::string(value);
+    }
+    return edit;
+}
+
 Result parseCommand(std::string_view line) {
     auto all = words(line);
     std::string verb(all.front());
@@ -280,6 +309,12 @@ Result parseCommand(std::string_view line) {
             screenshot.window = static_cast<uint16_t>(*window);
         }
         return screenshot;
+    }
+    if (verb == "taken") return takenCommand(args);
+    if (verb == "ini-edit") return profileEditCommand(args, rest);
+    if (verb == "tvr") {
+        if (args.empty()) return std::string("tvr takes the arguments another tvr is run with");
+        return TvrCommand{std::vector<std::string>(args.begin(), args.end())};
     }
     if (verb.rfind("dlg-", 0) == 0) return parseDialogCommand(verb, args, rest);
     return "unknown command '" + verb + "'";

@@ -66,13 +66,30 @@ struct DialogDropCommand {
     std::vector<std::string> files;
 };
 
+// Another program holds the key combination, so that none of the session's
+// can take it as a hot key (MOD_ flags in `modifiers`).
+struct TakenCommand {
+    int key;
+    unsigned modifiers = 0;
+};
+// Another program changes a profile file of the Windows directory: the key
+// set to `value`, or removed when there is none; the file is replaced whole,
+// as an editor saves it.
+struct ProfileEditCommand {
+    std::string file, section, key;
+    std::optional<std::string> value;
+};
+// Another tvr is run with these arguments (--menu, --function NAME ...) and
+// asks the running copy.
+struct TvrCommand { std::vector<std::string> arguments; };
+
 using Command = std::variant<StartCommand, TaskCommand, WaitCommand, CursorCommand, DownCommand,
                              UpCommand, KeyCommand, ClickCommand, WheelCommand, AnswerCommand, SysCommand,
                              CloseCommand, ProgramCommand, ChooseCommand, DismissCommand,
                              DropCommand, ScreenshotCommand, TypeCommand, ClipboardCommand,
                              DialogClickCommand, DialogTextCommand, DialogSelectCommand,
                              DialogCheckCommand, DialogSelectionCommand, DialogDumpCommand,
-                             DialogDropCommand>;
+                             DialogDropCommand, TakenCommand, ProfileEditCommand, TvrCommand>;
 
 struct ScriptLine {
     int lineNumber;

@@ -215,6 +215,8 @@ void Session::execute(const Command& command) {
                 for (char character : c.text) user::input::typeCharacter(character);
             } else if constexpr (std::is_same_v<T, ClipboardCommand>) {
                 setClipboardText(c.text);
+            } else if constexpr (std::is_same_v<T, TakenCommand>) {
+                takenKeys_.insert({c.key, c.modifiers});
             }
         },
         command);
@@ -269,6 +271,10 @@ void Session::setClipboardText(const std::string& text) {
     if (text == clipboard_) return;
     clipboard_ = text;
     journal(host::JournalEntry("clipboard").text("text", text));
+}
+
+bool Session::grabHotKey(int virtualKey, unsigned modifiers) {
+    return !takenKeys_.count({virtualKey, modifiers});
 }
 
 void Session::screenshot(const ScreenshotCommand& command) {

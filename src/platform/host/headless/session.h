@@ -55,6 +55,8 @@ public:
     // puts there as another program would.
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
+    // Every combination is free but those the script says another program holds.
+    bool grabHotKey(int virtualKey, unsigned modifiers) override;
 
     // What the session's programs started, for whoever looks at it afterwards.
     const World& world() const { return world_; }
@@ -80,6 +82,7 @@ private:
     std::set<HWND> askedToClose_;  // the dialogs the end of the script has asked to close
     bool ended_ = false;
     std::string clipboard_;
+    std::set<std::pair<int, unsigned>> takenKeys_;
     World world_;
 };
 

@@ -25,7 +25,7 @@ std::unique_ptr<Desktop> Desktop::open(const std::string& name, std::string& err
 
 Desktop::Desktop(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)), keymap_(connection_->display()),
-      keyState_(*connection_, keymap_), input_(keymap_, connection_->scale()), presenter_(*connection_),
+      keyState_(*connection_, keymap_), hotKeys_(*connection_, keymap_), input_(keymap_, connection_->scale()), presenter_(*connection_),
       singleCopy_(*connection_), clipboard_(*connection_),
       dropTarget_(*connection_),
       otherPrograms_(
@@ -107,6 +107,10 @@ void Desktop::handle(XEvent& event) {
     switch (event.type) {
         case KeyPress:
         case KeyRelease:
+            if (hotKeys_.take(event.xkey)) {
+                input_.noteTime(event.xkey.time);
+                break;
+            }
             input_.key(event.xkey, event.type == KeyPress);
             break;
         case ButtonPress:
@@ -160,7 +164,10 @@ void Desktop::handle(XEvent& event) {
             break;
         case MappingNotify:
             XRefreshKeyboardMapping(&event.xmapping);
-            if (event.xmapping.request != MappingPointer) keymap_.reload();
+            if (event.xmapping.request != MappingPointer) {
+                keymap_.reload();
+                hotKeys_.mappingChanged();
+            }
             keyState_.mappingChanged(event.xmapping);
             break;
         case GenericEvent:

@@ -12,6 +12,7 @@
 #include "platform/host/x11/clipboard_selection.h"
 #include "platform/host/x11/connection.h"
 #include "platform/host/x11/drop_target.h"
+#include "platform/host/x11/hot_key_grabs.h"
 #include "platform/host/x11/input_events.h"
 #include "platform/host/x11/key_state.h"
 #include "platform/host/x11/keymap.h"
@@ -34,6 +35,7 @@ public:
 
     void startScreenSaver();
     ClipboardSelection& clipboard() { return clipboard_; }
+    HotKeyGrabs& hotKeys() { return hotKeys_; }
 
     // Other programs' windows, mirrored into the platform from the first wake-up.
     OtherPrograms& otherPrograms() { return otherPrograms_; }
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<Connection> connection_;
     Keymap keymap_;
     KeyState keyState_;
+    HotKeyGrabs hotKeys_;
     InputEvents input_;
     Presenter presenter_;
     SingleCopy singleCopy_;

@@ -21,6 +21,8 @@ public:
 
     // The server time of the latest input, for requests that ask for one.
     Time lastTime() const { return lastTime_; }
+    // Input that went elsewhere (a hot key's press) still counts as the latest.
+    void noteTime(Time time) { lastTime_ = time; }
 
 private:
     // Where the pointer is on the screen, in device pixels.

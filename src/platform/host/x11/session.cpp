@@ -185,6 +185,14 @@ bool Session::clipboardMayHoldText() { return desktop_->clipboard().mayHoldText(
 
 void Session::setClipboardText(const std::string& text) { desktop_->clipboard().setText(text); }
 
+bool Session::grabHotKey(int virtualKey, unsigned modifiers) {
+    return desktop_->hotKeys().grab(virtualKey, modifiers);
+}
+
+void Session::releaseHotKey(int virtualKey, unsigned modifiers) {
+    desktop_->hotKeys().release(virtualKey, modifiers);
+}
+
 void Session::startScreenSaver() { desktop_->startScreenSaver(); }
 
 // Every window has agreed to the end: the other programs are asked to close

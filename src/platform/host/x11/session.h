@@ -63,6 +63,9 @@ public:
     std::string clipboardText() override;
     bool clipboardMayHoldText() override;
     void setClipboardText(const std::string& text) override;
+    // A passive grab on the root window (hot_key_grabs.h).
+    bool grabHotKey(int virtualKey, unsigned modifiers) override;
+    void releaseHotKey(int virtualKey, unsigned modifiers) override;
 
     // The code the session ended with (ExitWindows'), once it has.
     std::optional<uint32_t> endCode() const { return endCode_; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/host/host.h"
+#include "platform/user/input/hot_keys.h"
 #include "platform/user/input/input_capture.h"
 #include "platform/user/messages/messages.h"
 #include "platform/user/windows/windows.h"
@@ -213,6 +214,7 @@ void press(INT virtualKey) {
     keys[index].pressedSinceQuery = true;
     bool button = isMouseButton(virtualKey);
     if (captured(button ? Event::Kind::ButtonDown : Event::Kind::KeyDown, virtualKey)) return;
+    if (!button && takeHotKey(virtualKey, modifiersDown())) return;
     if (button)
         sendMouse(virtualKey, true);
     else
@@ -284,6 +286,7 @@ void notePressed(INT virtualKey) {
 void setAsyncCursor(POINT position) { cursorPosition = position; }
 
 void reset() {
+    forgetAllHotKeys();
     mouseCapture = 0;
     keys = {};
     keysDownWhenRead.reset();

@@ -4,6 +4,7 @@
 #include "platform/host/host.h"
 #include "platform/kernel/tasks.h"
 #include "platform/user/controls/control_classes.h"
+#include "platform/user/input/hot_keys.h"
 #include "platform/user/windows/focus.h"
 #include "platform/user/windows/icon_titles.h"
 #include "platform/user/messages/messages.h"
@@ -41,6 +42,7 @@ RECT defaultPlacement(INT x, INT y, INT width, INT height) {
 void discardTaskWindows(HTASK task) {
     for (HWND handle : windowsOfTask(task)) {
         killTimersOf(handle);
+        input::forgetHotKeysOf(handle);
         dropMessagesFor(handle);
         removeWindow(handle);
     }
@@ -143,6 +145,7 @@ BOOL DestroyWindow(HWND handle) {
     }
     SendMessage(handle, WM_NCDESTROY, 0, 0);
     user::killTimersOf(handle);
+    user::input::forgetHotKeysOf(handle);
     user::dropMessagesFor(handle);
     if (user::currentActive() == handle) user::activate(user::nextActivatable(handle));
     user::removeWindow(handle);
