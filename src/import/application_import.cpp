@@ -10,6 +10,7 @@
 #include "import/menu_additions.h"
 #include "import/menu_groups.h"
 #include "import/menu_records.h"
+#include "import/menu_trigger.h"
 
 namespace applications {
 
@@ -82,6 +83,10 @@ ImportCounts importApplications(const ImportEnvironment& environment) {
     count(counts, Skip::NoIdsLeft, additions.withoutId);
     if (additions.records.empty()) return counts;
     writeMenu(additions.titleValues, additions.records, additions.nextId);
+    if (!menuHasTrigger()) {
+        turnOnRightButton();
+        counts.rightButtonTurnedOn = true;
+    }
     counts.saved = saveMenu();
     return counts;
 }
@@ -99,7 +104,9 @@ std::string summaryOf(const ImportCounts& counts) {
                        std::to_string(counts.alreadyThere) + " already on the menu, " +
                        std::to_string(skipped) + " skipped";
     if (!reasons.empty()) line += " (" + reasons + ")";
-    return line + ".";
+    line += ".";
+    if (counts.rightButtonTurnedOn) line += " A right click on Tivor's icon opens the menu.";
+    return line;
 }
 
 }  // namespace applications

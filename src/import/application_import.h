@@ -15,6 +15,8 @@ struct ImportCounts {
     int alreadyThere = 0;  // a line with the same command is on the menu
     std::array<int, kSkipReasons> skipped{};
     bool saved = true;  // false when tivor.ini could not be written
+    // Nothing called up the menu, so the right button on the icon now does.
+    bool rightButtonTurnedOn = false;
 };
 
 // Reads the desktop files `environment` names and adds their applications to

@@ -63,20 +63,26 @@ const std::string kImportedMenu =
     "WorkDir8=\nWorkDir9=\nWorkDir10=\nWorkDir11=\nWorkDir12=\nWorkDir13=\nWorkDir14=\n"
     "WorkDir15=\nWorkDir16=\nWorkDir17=\nWorkDir18=\nWorkDir19=\nWorkDir20=\nWorkDir21=\n";
 
+// Into a tivor.ini where nothing calls up the menu, the import turns the
+// right button on, and says so.
+const std::string kRightButtonOn = "\n[menu]\nrightButton=1\n";
+const std::string kRightButtonSaid = " A right click on Tivor's icon opens the menu.";
+
 using ApplicationImport = testing_support::WithWindowsDirectory;
 
 TEST_F(ApplicationImport, MakesAFirstMenuFromTheInstalledApplications) {
     auto counts = importApplications(fixtureMachine());
     EXPECT_TRUE(counts.saved);
-    EXPECT_EQ(summaryOf(counts), "Applications: 9 added, 0 already on the menu, " + kSkipped + ".");
-    EXPECT_EQ(windows.read("tivor.ini"), kImportedMenu);
+    EXPECT_EQ(summaryOf(counts),
+              "Applications: 9 added, 0 already on the menu, " + kSkipped + "." + kRightButtonSaid);
+    EXPECT_EQ(windows.read("tivor.ini"), kImportedMenu + kRightButtonOn);
 }
 
 TEST_F(ApplicationImport, ImportingAgainAddsNothing) {
     importApplications(fixtureMachine());
     auto counts = importApplications(fixtureMachine());
     EXPECT_EQ(summaryOf(counts), "Applications: 0 added, 9 already on the menu, " + kSkipped + ".");
-    EXPECT_EQ(windows.read("tivor.ini"), kImportedMenu);
+    EXPECT_EQ(windows.read("tivor.ini"), kImportedMenu + kRightButtonOn);
 }
 
 // The browser is on the menu already, in other spacing; the Internet
@@ -85,7 +91,7 @@ TEST_F(ApplicationImport, ImportingAgainAddsNothing) {
 TEST_F(ApplicationImport, KeepsTheMenuItIsAddedTo) {
     const std::string before =
         "; my own menu\n"
-        "[icon]\ncaption=My Menu\n\n"
+        "[icon]\ncaption=My Menu\n\n[menu]\nhotKey=116\n\n"
         "[Process]\nMaxIndex=5\nNextID=7\n"
         "[Titles]\n"
         "Title1=1,&Editor\nTitle2=6,&internet\nTitle3=3,Browser\nTitle4=4,End of Internet\n"
@@ -99,7 +105,7 @@ TEST_F(ApplicationImport, KeepsTheMenuItIsAddedTo) {
     EXPECT_EQ(summaryOf(counts), "Applications: 8 added, 1 already on the menu, " + kSkipped + ".");
     EXPECT_EQ(windows.read("tivor.ini"),
               "; my own menu\n"
-              "[icon]\ncaption=My Menu\n\n"
+              "[icon]\ncaption=My Menu\n\n[menu]\nhotKey=116\n\n"
               "[Process]\nMaxIndex=23\nNextID=25\n"
               "[Titles]\n"
               "Title1=1,&Editor\nTitle2=6,&internet\nTitle3=3,Browser\nTitle4=16,Mail\n"
@@ -129,9 +135,44 @@ TEST_F(ApplicationImport, KeepsTheMenuItIsAddedTo) {
               "WorkDir25=\n");
 }
 
+struct TriggerCase {
+    const char* name;
+    const char* menuSection;  // tivor.ini's [menu] before the import
+    const char* after;        // and after it
+};
+
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstTrigger : public testing_support::WithWindowsDirectory,
+                     public testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(FirstTrigger, TheRightButtonIsTurnedOnOnlyWhenNothingCallsUpTheMenu) {
+    const TriggerCase& c = GetParam();
+    writeTivorIni(std::string("[menu]\n") + c.menuSection);
+    auto counts = importApplications(fixtureMachine());
+    bool turnedOn = std::string(c.menuSection) != c.after;
+    EXPECT_EQ(counts.rightButtonTurnedOn, turnedOn);
+    EXPECT_EQ(summaryOf(counts).find(kRightButtonSaid) != std::string::npos, turnedOn);
+    std::string menu = windows.read("tivor.ini");
+    EXPECT_EQ(menu.substr(0, menu.find("\n\n[") + 1), std::string("[menu]\n") + c.after);
+}
+
+// A setting counts as the settings reload reads it: a button only when it is 1.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstTrigger,
+    testing::Values(
+        TriggerCase{"NothingSet", "", "rightButton=1\n"},
+        TriggerCase{"EveryButtonOff", "rightButton=0\nmiddleButton=0\nleftButton=0\n",
+                    "rightButton=1\nmiddleButton=0\nleftButton=0\n"},
+        TriggerCase{"AButtonOfTwo", "leftButton=2\n", "leftButton=2\nrightButton=1\n"},
+        TriggerCase{"MiddleButton", "middleButton=1\n", "middleButton=1\n"},
+        TriggerCase{"LeftButton", "leftButton=1\n", "leftButton=1\n"},
+        TriggerCase{"AHotKey", "hotKey=116\n", "hotKey=116\n"}),
+    [](const testing::TestParamInfo<TriggerCase>& info) { return info.param.name; });
+
 // Four ids are left (996 to 999; 995 is taken): a sub-menu with two items.
 TEST_F(ApplicationImport, TakesWhatFitsWhenTheIdsRunOut) {
-    writeTivorIni("[Process]\nMaxIndex=1\nNextID=994\n[Titles]\nTitle1=995,Clock\n"
+    writeTivorIni("[menu]\nrightButton=1\n[Process]\nMaxIndex=1\nNextID=994\n[Titles]\nTitle1=995,Clock\n"
                   "[Actions]\nExecute995=xclock\n");
     auto counts = importApplications(fixtureMachine());
     EXPECT_EQ(summaryOf(counts),
@@ -139,7 +180,7 @@ TEST_F(ApplicationImport, TakesWhatFitsWhenTheIdsRunOut) {
               "1 not installed, 1 not an application, 1 invalid, 1 command the menu cannot hold, "
               "7 no record ids left).");
     EXPECT_EQ(windows.read("tivor.ini"),
-              "[Process]\nMaxIndex=5\nNextID=999\n[Titles]\nTitle1=995,Clock\n"
+              "[menu]\nrightButton=1\n[Process]\nMaxIndex=5\nNextID=999\n[Titles]\nTitle1=995,Clock\n"
               "Title2=996,Accessories\nTitle3=997,archiver\nTitle4=998,Calculator\n"
               "Title5=999,End of Accessories\n"
               "[Actions]\nExecute995=xclock\n"
@@ -203,8 +244,9 @@ TEST(ImportApplicationsOption, ImportsIntoTheWindowsDirectory) {
     const std::string windows = work.file("new/windows");
     ProgramRun run = runTvr({"--import-applications"}, fixtureEnvironment(windows), work);
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.output, "Applications: 9 added, 0 already on the menu, " + kSkipped + ".\n");
-    EXPECT_EQ(work.read("new/windows/tivor.ini"), kImportedMenu);
+    EXPECT_EQ(run.output,
+              "Applications: 9 added, 0 already on the menu, " + kSkipped + "." + kRightButtonSaid + "\n");
+    EXPECT_EQ(work.read("new/windows/tivor.ini"), kImportedMenu + kRightButtonOn);
 }
 
 TEST(ImportApplicationsOption, AFileThatCannotBeWrittenStaysAsItWas) {
