@@ -4,6 +4,7 @@
 // icon is kept in place and on top; dropped files are opened.
 #include "app/icon_placement.h"
 #include "app/confirmation.h"
+#include "app/settings_followed.h"
 #include "app/tvrclass.h"
 #include "commands/runfunction.h"
 
@@ -195,6 +196,12 @@ LONG TivorObjectClass::wndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
         case WM_HOTKEY:
             runDesktopMenu();
             return 0;
+        case WM_WININICHANGE:
+            profileChanged(hWnd, lParam);
+            return 0;
+        case WM_ENABLE:
+            iconWindowEnabled(hWnd, wParam);
+            return DefWindowProc(hWnd, message, wParam, lParam);
         case WM_DROPFILES:
             dragFiles(wParam);
             return 0;

@@ -1,6 +1,8 @@
 #include "platform/kernel/directories.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/win16.h"
 
@@ -10,7 +12,14 @@ namespace {
 
 std::string chosenDirectory;
 
+// Absolute, so that it names the same directory wherever the program's
+// children run, and its profile files can be watched for changes.
 std::string withoutTrailingSeparator(std::string path) {
+    std::error_code error;
+    if (!path.empty() && path[0] != '/') {
+        auto absolute = std::filesystem::absolute(path, error);
+        if (!error) path = absolute.lexically_normal().string();
+    }
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }

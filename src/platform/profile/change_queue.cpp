@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/host/watched_descriptors.h"
 #include "platform/profile/file_watch.h"
 
 namespace profile {
@@ -25,20 +26,25 @@ constexpr std::size_t kLargestEvent = sizeof(inotify_event) + NAME_MAX + 1;
 
 }  // namespace
 
-ChangeQueue::~ChangeQueue() { closeQueue(); }
+ChangeQueue::~ChangeQueue() { closeQueue(false); }
 
 bool ChangeQueue::openQueue() {
     fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     readiness_ = ::epoll_create1(EPOLL_CLOEXEC);
     epoll_event interest {};
     interest.events = EPOLLIN;
-    if (fd_ >= 0 && readiness_ >= 0 && ::epoll_ctl(readiness_, EPOLL_CTL_ADD, fd_, &interest) == 0)
+    if (fd_ >= 0 && readiness_ >= 0 && ::epoll_ctl(readiness_, EPOLL_CTL_ADD, fd_, &interest) == 0) {
+        // A change another program makes wakes the message loop, which tells
+        // the program's windows (WM_WININICHANGE).
+        host::watchDescriptor(fd_, [this] { look(); });
         return true;
+    }
     closeQueue();
     return false;
 }
 
-void ChangeQueue::closeQueue() {
+void ChangeQueue::closeQueue(bool tellHost) {
+    if (fd_ >= 0 && tellHost) host::unwatchDescriptor(fd_);
     if (fd_ >= 0) ::close(fd_);
     if (readiness_ >= 0) ::close(readiness_);
     fd_ = readiness_ = -1;

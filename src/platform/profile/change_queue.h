@@ -51,7 +51,9 @@ public:
 
 private:
     bool openQueue();
-    void closeQueue();
+    // `tellHost`: the host stops waiting on the queue (not as the program ends,
+    // when the host's list may be gone before us).
+    void closeQueue(bool tellHost = true);
     void leaveParentsQueue();
     void tell(const DirectoryEvent& event);
 

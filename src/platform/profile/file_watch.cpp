@@ -22,6 +22,9 @@ constexpr uint32_t kEntryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOV
                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_EXCL_UNLINK;
 // The changes to a file that leave it the same file.
 constexpr uint32_t kContentEvents = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB;
+// The changes to a file's entry that leave it whole: written and closed,
+// renamed in or out, deleted.  A file created or modified is still being written.
+constexpr uint32_t kFinishedEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
 
 constexpr uint32_t kZfsMagic = 0x2FC12FC1;
 
@@ -125,6 +128,7 @@ void FileWatch::notice(const DirectoryEvent& event) {
     if (event.mask & IN_Q_OVERFLOW) {
         lost_ = true;
         ++changes_;
+        ++byOthers_;
         return;
     }
     for (std::size_t i = 0; i < links_.size(); ++i) {
@@ -135,11 +139,13 @@ void FileWatch::notice(const DirectoryEvent& event) {
         if (event.name.empty()) {
             lost_ = true;
             ++changes_;
+            ++byOthers_;
             return;
         }
         if (!sameName(event.name, links_[i].name)) continue;
         if (!holdsFile || !(event.mask & kContentEvents)) lost_ = true;
         ++changes_;
+        if (!holdsFile || (event.mask & kFinishedEvents)) ++byOthers_;
         return;
     }
 }

@@ -40,6 +40,13 @@ public:
     // while the watch is off.
     bool unchangedSince(uint64_t count) { return count == changes_ && watching(); }
 
+    // The changes someone else has finished since the watch began: a file
+    // written and closed, renamed into place, moved away or deleted, a
+    // directory on the way replaced, or changes the kernel could not keep
+    // count of.  A write still going on (the file open, modified) is counted
+    // once its writer closes it.  Our own replacement is not counted.
+    uint64_t finishedChangesByOthers() const { return byOthers_; }
+
     // Our own replacement of the file, renamed into place from the entry
     // `temporaryName` beside it, is no one else's change.
     void expectOwnRename(std::string temporaryName);
@@ -64,6 +71,7 @@ private:
     bool lost_ = false;
     uint64_t generation_ = 0;
     uint64_t changes_ = 0;
+    uint64_t byOthers_ = 0;
     std::string ownTemporary_;
     std::optional<uint32_t> ownCookie_;
 };

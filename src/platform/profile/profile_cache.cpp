@@ -67,6 +67,7 @@ ProfileFile* fileNamed(std::string_view name) {
     std::string path = kernel::resolveDosPath(name);
     if (path.empty()) return nullptr;
     ProfileFile& file = fileAt(path);
+    file.namedBy(name);
     if (!kernel::isBareName(name)) return &file;
     ResolvedName resolved{std::string(name), windows, &file, file.watch().changeCount()};
     known = knownName(name);
@@ -133,6 +134,13 @@ bool saveFile(std::string_view fileName) noexcept {
     } catch (...) {
         return false;
     }
+}
+
+std::vector<std::string> takeChangesByOthers() {
+    std::vector<std::string> names;
+    for (auto& [path, file] : openFiles().byPath)
+        if (file.takeChangeByOthers()) names.push_back(file.programName());
+    return names;
 }
 
 // A file that cannot be written stays as it was and keeps our changes in

@@ -34,6 +34,11 @@ bool writeEdit(std::string_view fileName, ProfileEdit edit);
 // cannot be resolved; never throws.
 bool flushFile(std::string_view fileName) noexcept;
 
+// The files someone else has changed since the last call, by the names the
+// program first gave them, once each however many changes there were.  Only
+// files whose watch is on are told of (see file_watch.h).
+std::vector<std::string> takeChangesByOthers();
+
 // As flushFile, for a caller that must know whether the file is on disk:
 // false also when our changes could not be written (they stay pending).
 bool saveFile(std::string_view fileName) noexcept;

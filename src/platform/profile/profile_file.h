@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/profile/change_queue.h"
@@ -37,6 +38,20 @@ public:
     // Tells when the file, or what its path names, may have changed.
     FileWatch& watch() { return watch_; }
 
+    // The name the program first gave the file ("tivor.ini"), for telling it
+    // of changes others make.
+    const std::string& programName() const { return programName_; }
+    void namedBy(std::string_view name) {
+        if (programName_.empty()) programName_ = name;
+    }
+    // Whether someone else has finished a change since the last time this said so.
+    bool takeChangeByOthers() {
+        uint64_t count = watch_.finishedChangesByOthers();
+        if (count == toldOthers_) return false;
+        toldOthers_ = count;
+        return true;
+    }
+
 private:
     // Why the writes could not be saved, as an errno value (0 when they were).
     int save();
@@ -55,6 +70,8 @@ private:
     ReadReport readReport_;
     // The watch's count when the cache was last known to match the disk.
     uint64_t checkedAt_ = 0;
+    std::string programName_;
+    uint64_t toldOthers_ = 0;
 };
 
 }  // namespace profile

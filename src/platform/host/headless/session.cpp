@@ -1,16 +1,21 @@
 #include "platform/host/headless/session.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <type_traits>
 
 #include "platform/gdi/display_scale.h"
 #include "platform/gdi/menu_painter.h"
 #include "platform/host/headless/dialog_driver.h"
+#include "platform/host/watched_descriptors.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/directories.h"
 #include "platform/kernel/modules.h"
+#include "platform/kernel/paths.h"
+#include "platform/profile/ini_document.h"
 #include "platform/profile/profile.h"
 #include "platform/shell/drop.h"
 #include "platform/user/dialogs/dialog_manager.h"
@@ -32,6 +37,27 @@ void registerTaskWindowClass() {
     windowClass.lpfnWndProc = DefWindowProc;
     windowClass.lpszClassName = kTaskWindowClass;
     registered = RegisterClass(&windowClass) != 0;
+}
+
+// Another program's edit of a profile file: read whole, changed, written to a
+// file beside it and renamed into place, as an editor saves.
+void editAsAnotherProgram(const ProfileEditCommand& edit) {
+    std::string path = kernel::resolveDosPath(edit.file);
+    if (path.empty()) return;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto document = profile::IniDocument::parse(text);
+    if (edit.value)
+        document.setValue(edit.section, edit.key, *edit.value);
+    else
+        document.removeKey(edit.section, edit.key);
+    std::string temporary = path + ".edited";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.text();
+    }
+    std::error_code ignored;
+    std::filesystem::rename(temporary, path, ignored);
 }
 
 std::string makeTemporaryDirectory() {
@@ -77,6 +103,7 @@ bool Session::run() {
     // been left, nobody is there to do the rest.
     while (next_ < script_.lines.size() && !ended_) {
         execute(script_.lines[next_++].command);
+        host::readEveryDescriptor();
         if (waitingUntil_) {
             clock_ = *waitingUntil_;
             waitingUntil_.reset();
@@ -113,6 +140,9 @@ bool Session::wait(std::optional<uint32_t> deadline) {
     }
     if (next_ < script_.lines.size()) {
         execute(script_.lines[next_++].command);
+        // What the command may have made readable (a file another program
+        // changed) is read as a real wait would have woken for it.
+        host::readEveryDescriptor();
         return true;
     }
     // The script is over.  A person would first close any menu left open (its
@@ -217,6 +247,8 @@ void Session::execute(const Command& command) {
                 setClipboardText(c.text);
             } else if constexpr (std::is_same_v<T, TakenCommand>) {
                 takenKeys_.insert({c.key, c.modifiers});
+            } else if constexpr (std::is_same_v<T, ProfileEditCommand>) {
+                editAsAnotherProgram(c);
             }
         },
         command);

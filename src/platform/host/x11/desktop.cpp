@@ -1,7 +1,6 @@
 #include "platform/host/x11/desktop.h"
 
 #include <X11/XKBlib.h>
-#include <poll.h>
 
 #include <algorithm>
 
@@ -60,8 +59,9 @@ void Desktop::present() {
     }
 }
 
-Desktop::Woken Desktop::waitForEvents(int timeout, int alsoWatched) {
+bool Desktop::waitForEvents(int timeout, std::vector<pollfd>& others) {
     ::Display* display = connection_->display();
+    for (pollfd& other : others) other.revents = 0;
     // What we asked of the server goes out, and events Xlib read meanwhile
     // (answers bring them in) are queued, where poll would not see them.  That
     // costs reading the connection, about as much as the rest of an idle
@@ -71,15 +71,18 @@ Desktop::Woken Desktop::waitForEvents(int timeout, int alsoWatched) {
         XFlush(display);
         lookedAfterRequest_ = NextRequest(display);
         eventsRead_ = false;
-        if (XEventsQueued(display, QueuedAfterReading) > 0) return {true, false};
+        if (XEventsQueued(display, QueuedAfterReading) > 0) return true;
     }
-    if (XEventsQueued(display, QueuedAlready) > 0) return {true, false};
+    if (XEventsQueued(display, QueuedAlready) > 0) return true;
     if (presenter_.grabPending()) timeout = timeout < 0 ? kGrabRetry : std::min(timeout, kGrabRetry);
-    pollfd watched[] = {{ConnectionNumber(display), POLLIN, 0}, {alsoWatched, POLLIN, 0}};
-    int ready = poll(watched, alsoWatched >= 0 ? 2 : 1, timeout);
-    if (ready == 0) return {};
-    if (ready < 0) return {true, alsoWatched >= 0};  // a signal came: everything is looked at
-    return {watched[0].revents != 0, alsoWatched >= 0 && watched[1].revents != 0};
+    std::vector<pollfd> watched{{ConnectionNumber(display), POLLIN, 0}};
+    watched.insert(watched.end(), others.begin(), others.end());
+    int ready = poll(watched.data(), watched.size(), timeout);
+    if (ready == 0) return false;
+    for (size_t i = 0; i < others.size(); ++i)
+        // A signal came: everything is looked at.
+        others[i].revents = ready < 0 ? POLLIN : watched[i + 1].revents;
+    return ready < 0 || watched[0].revents != 0;
 }
 
 void Desktop::handleEvents(bool eventsCame) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <memory>
 #include <string>
@@ -46,15 +47,11 @@ public:
     // the wait that follows.
     void present();
 
-    // What ended a wait.
-    struct Woken {
-        bool events = false;       // the server may have sent something
-        bool alsoWatched = false;  // the other file has something to read
-    };
     // Sends what is asked of the server, then sleeps until it has something for
-    // us, `alsoWatched` (when not negative) is readable, or `timeout`
-    // milliseconds (negative: for ever) have passed.
-    Woken waitForEvents(int timeout, int alsoWatched);
+    // us, one of the `others` is readable (their revents say which), or
+    // `timeout` milliseconds (negative: for ever) have passed.  True when the
+    // server may have sent something.
+    bool waitForEvents(int timeout, std::vector<pollfd>& others);
     // Handles the events that have come (up to a button press, which the
     // platform sees before anything after it), then brings the key state up to
     // date.  Without `eventsCame` the server is not even asked.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi/display_scale.h"
+#include "platform/host/watched_descriptors.h"
 #include "platform/host/x11/desktop.h"
 #include "platform/profile/profile.h"
 #include "platform/user/input/input.h"
@@ -145,11 +146,19 @@ bool Session::wait(std::optional<uint32_t> deadline) {
         auto left = static_cast<int32_t>(*deadline - now());
         timeout = std::max<int32_t>(left, 0);
     }
+    // Besides the server: the pipe that says a child ended, and the
+    // platform's own descriptors (the profile files' changes, the channel).
     int endings = children_.endings();
-    Desktop::Woken woken = desktop_->waitForEvents(timeout, endings);
-    desktop_->handleEvents(woken.events);
+    std::vector<pollfd> others;
+    if (endings >= 0) others.push_back({endings, POLLIN, 0});
+    for (int descriptor : host::watchedDescriptors()) others.push_back({descriptor, POLLIN, 0});
+    bool events = desktop_->waitForEvents(timeout, others);
+    desktop_->handleEvents(events);
     // Without the pipe nothing says a child ended: each wake-up looks.
-    if (woken.alsoWatched || endings < 0) children_.reap();
+    bool childEnded = endings >= 0 && others.front().revents != 0;
+    if (childEnded || endings < 0) children_.reap();
+    for (const pollfd& other : others)
+        if (other.fd != endings && other.revents != 0) host::descriptorReadable(other.fd);
     return !sessionEnded();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/profile/profile.h"
 #include "platform/user/input/input.h"
 #include "platform/user/input/input_capture.h"
+#include "platform/user/messages/from_outside.h"
 #include "platform/user/messages/timers.h"
 #include "platform/user/windows/windows.h"
 
@@ -186,6 +187,7 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
             return msg->message != WM_QUIT;
         }
         if (user::dispatchForOtherTasks()) continue;
+        if (user::deliverFromOutside()) continue;
         // About to wait for the user: what the program wrote must be on disk.
         profile::flushAll();
         if (!host::installed() || !host::current().wait(user::nextWake())) {

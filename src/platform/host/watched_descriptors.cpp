@@ -1,0 +1,51 @@
+#include "platform/host/watched_descriptors.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+struct Watched {
+    int descriptor;
+    std::function<void()> readable;
+};
+
+std::vector<Watched>& watched() {
+    static std::vector<Watched> list;
+    return list;
+}
+
+}  // namespace
+
+void watchDescriptor(int descriptor, std::function<void()> readable) {
+    unwatchDescriptor(descriptor);
+    watched().push_back({descriptor, std::move(readable)});
+}
+
+void unwatchDescriptor(int descriptor) {
+    auto& list = watched();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const Watched& w) { return w.descriptor == descriptor; }),
+               list.end());
+}
+
+std::vector<int> watchedDescriptors() {
+    std::vector<int> descriptors;
+    for (const Watched& w : watched()) descriptors.push_back(w.descriptor);
+    return descriptors;
+}
+
+void descriptorReadable(int descriptor) {
+    // A copy: the function may watch or unwatch descriptors (a channel accepting a client).
+    for (const Watched& w : std::vector<Watched>(watched()))
+        if (w.descriptor == descriptor && w.readable) w.readable();
+}
+
+void readEveryDescriptor() {
+    for (const Watched& w : std::vector<Watched>(watched()))
+        if (w.readable) w.readable();
+}
+
+}  // namespace host
