@@ -18,6 +18,7 @@
 #include "platform/host/x11/session.h"
 #include "platform/kernel/directories.h"
 #include "platform/kernel/tasks.h"
+#include "running_copy.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ constexpr char kUsage[] =
     "                      the size (its pictures twice as wide and tall; default 1)\n"
     "  --journal FILE      where the journal goes (default: standard output for a\n"
     "                      headless session, nowhere on a display)\n"
+    "  --menu              ask the copy running in this session to pop up its menu\n"
+    "                      at the pointer, as the hot key does (for window-manager\n"
+    "                      bindings); exit 0 once it has the request, 1 when no\n"
+    "                      copy runs\n"
+    "  --function NAME [PARAMS]...\n"
+    "                      ask the running copy to run the built-in function NAME\n"
+    "                      (@MenuEditor, @GroupRun FILE ...), as a menu line would\n"
     "  --import-applications\n"
     "                      add the installed applications (their desktop files\n"
     "                      under $XDG_DATA_HOME and $XDG_DATA_DIRS) to the menu in\n"
@@ -155,7 +163,9 @@ int runHeadless(const Options& options) {
     }
 
     kernel::ProgramImage tivor{"TVR.EXE", executablePath(), WinMain, &Tivor, sizeof Tivor};
-    headless::Session session(std::move(script), options.session, tivor,
+    headless::SessionOptions machine = options.session;
+    machine.requestFor = running_copy::requestFor;
+    headless::Session session(std::move(script), machine, tivor,
                               writeTo(journalFile ? journalFile.get() : stdout));
     if (!session.run()) return fail("cannot use the Windows directory");
     return 0;
@@ -208,6 +218,13 @@ int importApplications(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A request to the running copy takes the rest of the line, and nothing else.
+    if (argc > 1 && (std::strcmp(argv[1], "--menu") == 0 || std::strcmp(argv[1], "--function") == 0)) {
+        std::string error;
+        auto request = running_copy::requestFor({argv + 1, argv + argc}, error);
+        if (!request) return fail(error);
+        return running_copy::ask(*request);
+    }
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];

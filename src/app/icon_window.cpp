@@ -4,6 +4,7 @@
 // icon is kept in place and on top; dropped files are opened.
 #include "app/icon_placement.h"
 #include "app/confirmation.h"
+#include "app/requests.h"
 #include "app/settings_followed.h"
 #include "app/tvrclass.h"
 #include "commands/runfunction.h"
@@ -196,6 +197,8 @@ LONG TivorObjectClass::wndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
         case WM_HOTKEY:
             runDesktopMenu();
             return 0;
+        case WM_COPYDATA:
+            return takeRequest(hWnd, lParam);
         case WM_WININICHANGE:
             profileChanged(hWnd, lParam);
             return 0;

@@ -6,18 +6,11 @@
 #include "app/tvrclass.h"
 #include "commands/dialog_procedures.h"
 #include "commands/dsktpcls.h"
+#include "commands/function_names.h"
 
 namespace {
 
-// Whole-string comparison that ignores the case of the letters A to Z only.
-bool sameName(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
-        char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (x != y) return false;
-        if (x == '\0') return true;
-    }
-}
+bool sameName(const char* a, const char* b) { return sameFunctionName(a, b); }
 
 // Runs one of Tivor's dialogs modally, owned by `hWnd`; what it ends with is
 // of no interest to anyone.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/tvrclass.h"
+#include "commands/function_names.h"
 #include "dialogs/menu_list.h"
 
 namespace {
@@ -11,15 +12,9 @@ namespace {
 constexpr INT kMenuList = 69;
 constexpr INT kFunctionField = 57;
 
-constexpr const char* kFunctionLines[] = {
-    "@About",          "@ClearAllWindows",      "@Close",
-    "@Group",          "@GroupRun",             "@GroupStartUp",
-    "@ExitWindows",    "@ExitWindowsQuiet",     "@Help",
-    "@InitWindows",    "@MaximizeAllWindows",   "@MenuEditor",
-    "@MinimizeAllWindows", "@Reboot",           "@RestartWindows",
-    "@RestoreAllWindows", "@RunIt",             "@SaveScreen",
-    "@Setup",          "@SystemSetup",          "| Vertical Separator",
-    "- Horizontal Separator", "{ Begin Sub-Menu", "} End SubMenu",
+// After the functions, the kinds of line a function field can also say.
+constexpr const char* kLineKinds[] = {
+    "| Vertical Separator", "- Horizontal Separator", "{ Begin Sub-Menu", "} End SubMenu",
 };
 
 // Splits a "Title" value at commas, as strtok does: the first piece is the id
@@ -75,6 +70,8 @@ void TivorObjectClass::updateMenuListBox(UINT hDlg, INT MenuPos) {
 }
 
 void TivorObjectClass::updateFunctionComboBox(UINT hDlg) {
-    for (LPCSTR line : kFunctionLines)
+    for (LPCSTR line : kFunctionNames)
+        SendDlgItemMessage(hDlg, kFunctionField, CB_ADDSTRING, 0, FarPointer(line));
+    for (LPCSTR line : kLineKinds)
         SendDlgItemMessage(hDlg, kFunctionField, CB_ADDSTRING, 0, FarPointer(line));
 }

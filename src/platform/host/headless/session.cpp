@@ -20,6 +20,7 @@
 #include "platform/shell/drop.h"
 #include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/input/input.h"
+#include "platform/user/messages/from_outside.h"
 #include "platform/user/menus/menu_tracking.h"
 #include "platform/user/windows/windows.h"
 
@@ -112,6 +113,7 @@ bool Session::run() {
     // Other programs' tasks end with the session.
     for (HTASK task : kernel::allTasks()) kernel::endForeignTask(task);
     user::input::reset();
+    user::forgetRequests();
     profile::forgetAll();
     gdi::setDisplayScale(scaleBefore);
     host::install(nullptr);
@@ -249,6 +251,8 @@ void Session::execute(const Command& command) {
                 takenKeys_.insert({c.key, c.modifiers});
             } else if constexpr (std::is_same_v<T, ProfileEditCommand>) {
                 editAsAnotherProgram(c);
+            } else if constexpr (std::is_same_v<T, TvrCommand>) {
+                askAsAnotherTvr(c);
             }
         },
         command);
@@ -303,6 +307,27 @@ void Session::setClipboardText(const std::string& text) {
     if (text == clipboard_) return;
     clipboard_ = text;
     journal(host::JournalEntry("clipboard").text("text", text));
+}
+
+// As the running copy's channel would hear it from `tvr ARGUMENTS`.
+void Session::askAsAnotherTvr(const TvrCommand& command) {
+    std::string arguments;
+    for (const std::string& argument : command.arguments) arguments += (arguments.empty() ? "" : " ") + argument;
+    host::JournalEntry entry("request");
+    entry.text("args", arguments);
+    std::string error;
+    auto request = options_.requestFor ? options_.requestFor(command.arguments, error) : std::nullopt;
+    if (!request) {
+        journal(entry.text("answer", "refused").text("why", error));
+        return;
+    }
+    switch (user::requestArrived(*request)) {
+        case channel::Answer::Taken: entry.text("answer", "taken"); break;
+        case channel::Answer::Busy: entry.text("answer", "busy"); break;
+        case channel::Answer::NoWindow: entry.text("answer", "no-window"); break;
+        case channel::Answer::Refused: entry.text("answer", "refused"); break;
+    }
+    journal(entry);
 }
 
 bool Session::grabHotKey(int virtualKey, unsigned modifiers) {

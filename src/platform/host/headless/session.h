@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/channel/request.h"
 #include "platform/host/headless/script.h"
 #include "platform/host/headless/world.h"
 #include "platform/host/host.h"
@@ -26,6 +28,9 @@ struct SessionOptions {
     std::vector<host::MonitorArea> monitors;
     std::string windowsDirectory;  // empty: a fresh temporary directory
     uint32_t clockStart = 0;       // the clock's first reading
+    // What a script's `tvr ARGUMENTS` asks of the running program, or
+    // nothing with the reason; none: such a line asks nothing.
+    std::function<std::optional<channel::Request>(const std::vector<std::string>&, std::string&)> requestFor;
 };
 
 class Session : public host::Host {
@@ -66,6 +71,7 @@ private:
     HTASK startForeignTask(const std::string& moduleName, const std::string& fileName, int show,
                            bool owning);
     void click(const ClickCommand& click);
+    void askAsAnotherTvr(const TvrCommand& command);
     void screenshot(const ScreenshotCommand& command);
     HWND tivorWindow() const;
 

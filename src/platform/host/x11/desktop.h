@@ -33,6 +33,8 @@ public:
     int scale() const { return connection_->scale(); }
     std::vector<host::MonitorArea> monitors() const;
     bool anotherCopyRuns() const { return singleCopy_.anotherRuns(); }
+    // The display's name as Xlib opened it (":0").
+    std::string displayName() const { return DisplayString(connection_->display()); }
 
     void startScreenSaver();
     ClipboardSelection& clipboard() { return clipboard_; }
@@ -58,6 +60,8 @@ public:
     void handleEvents(bool eventsCame);
     // Brings the platform's cursor up to date, for GetCursorPos.
     void catchUpCursor();
+    // The next GetCursorPos asks the server where the pointer is.
+    void pointerMayHaveMoved() { keyState_.pointerMayHaveMoved(); }
 
 private:
     explicit Desktop(std::unique_ptr<Connection> connection);

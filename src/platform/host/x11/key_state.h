@@ -33,6 +33,9 @@ public:
     // The platform is about to read the cursor: it is told where the pointer is
     // when the pointer may have moved since it was last asked.
     void catchUpCursor();
+    // Something other than the devices may have moved the pointer (a request
+    // from a binding came, which no event told of): it is asked again.
+    void pointerMayHaveMoved() { pointerMayHaveMoved_ = true; }
 
 private:
     bool followsEvents() const { return connection_.inputOpcode() >= 0; }

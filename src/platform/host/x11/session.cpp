@@ -6,16 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "platform/channel/channel_place.h"
+#include "platform/channel/channel_server.h"
 #include "platform/gdi/display_scale.h"
 #include "platform/host/watched_descriptors.h"
 #include "platform/host/x11/desktop.h"
 #include "platform/profile/profile.h"
 #include "platform/user/input/input.h"
+#include "platform/user/messages/from_outside.h"
 
 namespace x11 {
 
@@ -109,12 +113,33 @@ Session::~Session() {
     XSetErrorHandler(errorHandlerBefore);
 }
 
+// The session channel, through which `tvr --menu` and the like reach this
+// copy; only the first copy on the display listens.  Without one Tivor still
+// runs, and says why once.
+std::unique_ptr<channel::ChannelServer> Session::openChannel() {
+    if (desktop_->anotherCopyRuns()) return nullptr;
+    std::string error;
+    auto place = channel::placeToListen(channel::nameForX11Display(desktop_->displayName()), error);
+    std::unique_ptr<channel::ChannelServer> server;
+    // A binding's request comes with no input event, and the pointer may have
+    // been placed by a program (xdotool, a window manager): it is asked again.
+    auto arrived = [this](const channel::Request& request) {
+        desktop_->pointerMayHaveMoved();
+        return user::requestArrived(request);
+    };
+    if (place) server = channel::ChannelServer::listen(*place, arrived, error);
+    if (!server) std::fprintf(stderr, "tvr: tvr --menu cannot reach this copy: %s\n", error.c_str());
+    return server;
+}
+
 int Session::run(const kernel::ProgramImage& program, const std::string& commandLine) {
     host::install(this);
+    std::unique_ptr<channel::ChannelServer> channel = openChannel();
     int scaleBefore = gdi::displayScale();
     gdi::setDisplayScale(desktop_->scale());
     int code = kernel::runProgram(program, commandLine);
     desktop_->otherPrograms().stop();
+    channel.reset();
     if (endCode_ == EW_RESTARTWINDOWS) {
         profile::flushAll();
         // Our windows and the display go before the new Tivor takes their place.
@@ -122,6 +147,7 @@ int Session::run(const kernel::ProgramImage& program, const std::string& command
         startAgain();
     }
     user::input::reset();
+    user::forgetRequests();
     profile::forgetAll();
     gdi::setDisplayScale(scaleBefore);
     host::install(nullptr);

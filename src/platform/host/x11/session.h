@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/channel/channel_server.h"
 #include "platform/host/host.h"
 #include "platform/host/journal_output.h"
 #include "platform/host/x11/children.h"
@@ -72,6 +73,7 @@ public:
 
 private:
     explicit Session(std::unique_ptr<Desktop> desktop);
+    std::unique_ptr<channel::ChannelServer> openChannel();
 
     std::unique_ptr<Desktop> desktop_;
     Children children_;

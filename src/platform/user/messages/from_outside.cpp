@@ -1,5 +1,6 @@
 #include "platform/user/messages/from_outside.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,15 @@
 namespace user {
 
 namespace {
+
+// Requests taken and not yet sent: as many as anyone would ask for at once.
+constexpr std::size_t kRequestsWaiting = 8;
+// A request's window may run a dialog, inside which the next request is
+// sent: requests inside requests, this deep at most.
+constexpr int kRequestsInside = 4;
+
+std::deque<channel::Request> waiting;
+int requestsBeingHandled = 0;
 
 // The programs' top-level windows, front first, as they are now.
 std::vector<HWND> topLevelWindows() {
@@ -29,6 +39,19 @@ bool tellOfProfileChanges() {
     return !changed.empty();
 }
 
+bool sendWaitingRequest() {
+    if (waiting.empty()) return false;
+    channel::Request request = std::move(waiting.front());
+    waiting.pop_front();
+    HWND window = FindWindow(request.windowClass.c_str(), nullptr);
+    if (!window) return true;
+    COPYDATASTRUCT data{request.number, static_cast<DWORD>(request.data.size()), request.data.data()};
+    ++requestsBeingHandled;
+    SendMessage(window, WM_COPYDATA, 0, FarPointer(&data));
+    --requestsBeingHandled;
+    return true;
+}
+
 }  // namespace
 
 bool deliverFromOutside() {
@@ -36,7 +59,18 @@ bool deliverFromOutside() {
     // window does on hearing of a change (a settings reload) must not pull the
     // menu from under it.
     if (input::capturing()) return false;
-    return tellOfProfileChanges();
+    if (tellOfProfileChanges()) return true;
+    return sendWaitingRequest();
 }
+
+channel::Answer requestArrived(const channel::Request& request) {
+    if (input::capturing() || waiting.size() >= kRequestsWaiting || requestsBeingHandled >= kRequestsInside)
+        return channel::Answer::Busy;
+    if (!FindWindow(request.windowClass.c_str(), nullptr)) return channel::Answer::NoWindow;
+    waiting.push_back(request);
+    return channel::Answer::Taken;
+}
+
+void forgetRequests() { waiting.clear(); }
 
 }  // namespace user

@@ -1,13 +1,24 @@
 // What comes from outside the session's programs while they wait: a profile
 // file another program has changed (WM_WININICHANGE to every top-level
-// window).  It is delivered as sent messages from inside GetMessage, as
-// Windows delivered what other tasks sent, but never while a menu tracks or a
-// window is being moved: it waits until that is over.
+// window), and what another process asks over the session channel
+// (WM_COPYDATA to the first window of the class it names).  Both are
+// delivered as sent messages from inside GetMessage, as Windows delivered
+// what other tasks sent, but never while a menu tracks or a window is being
+// moved: a change waits until that is over, and a request is answered busy.
 #pragma once
+
+#include "platform/channel/request.h"
 
 namespace user {
 
 // Sends what has come; true when anything was sent.
 bool deliverFromOutside();
+
+// A request has come over the channel: the answer its asker gets.  Taken
+// requests are sent at the next deliverFromOutside().
+channel::Answer requestArrived(const channel::Request& request);
+
+// The session is over: requests not yet sent are forgotten.
+void forgetRequests();
 
 }  // namespace user

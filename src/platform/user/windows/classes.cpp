@@ -33,3 +33,15 @@ INT GetClassName(HWND window, LPSTR buffer, INT size) {
     lstrcpyn(buffer, record->windowClass ? record->windowClass->name.c_str() : "", size);
     return lstrlen(buffer);
 }
+
+HWND FindWindow(LPCSTR className, LPCSTR windowName) {
+    for (HWND handle : user::stackingOrder()) {
+        const user::Window* window = user::find(handle);
+        if (!window || handle == user::desktop() || window->isIconTitle) continue;
+        if (className && (!window->windowClass || lstrcmpi(className, window->windowClass->name.c_str()) != 0))
+            continue;
+        if (windowName && lstrcmpi(windowName, window->text.c_str()) != 0) continue;
+        return handle;
+    }
+    return 0;
+}
