@@ -1,6 +1,8 @@
 # Included from packaging/CMakeLists.txt: where each installed file goes, in the
 # GNU directories under the prefix.
 install(TARGETS tvr RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where tvr looks for it: ../lib/tivor from its own folder, whatever the libdir.
+install(TARGETS tvr_session RUNTIME DESTINATION lib/tivor)
 install(FILES ${TIVOR_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES tivor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${TIVOR_ICON_SIZES})

@@ -1,7 +1,8 @@
-// The start-up code of the tvr program: the one place that knows both Tivor and
-// the platform.  It reads the Linux command line, picks a host (a scripted
-// headless session, or the X display), and hands Tivor's entry point and data
-// segment to the platform's loader.
+// The start-up code of tivor-session, the program that is Tivor (tvr becomes it
+// for anything but asking the running copy): the one place that knows both
+// Tivor and the platform.  It reads the Linux command line, picks a host (a
+// scripted headless session, or the X display), and hands Tivor's entry point
+// and data segment to the platform's loader.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

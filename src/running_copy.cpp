@@ -18,7 +18,7 @@ constexpr std::size_t kLongestText = 255;
 
 std::string functionNames() {
     std::string names;
-    for (LPCSTR name : kFunctionNames) names += std::string(names.empty() ? "" : ", ") + name;
+    for (const char* name : kFunctionNames) names += std::string(names.empty() ? "" : ", ") + name;
     return names;
 }
 

@@ -1,16 +1,21 @@
 // How long a menu takes to appear on a real X display, seen from outside as a
 // person's eye would see it: from the trigger (a right click sent through XTest,
-// a SIGUSR1 to a resident menu, or the start of a one-shot menu program) to the
-// first MapNotify of its window ("mapped"), and to the last DAMAGE rectangle
-// inside that window once 250 ms pass without another ("painted").
+// a hot key, a SIGUSR1 to a resident menu, the start of a client that asks a
+// resident menu, or the start of a one-shot menu program) to the first
+// MapNotify of its window ("mapped"), and to the last DAMAGE rectangle inside
+// that window once 250 ms pass without another ("painted").
 //
 //   tvr_x11_bench click WINDOW-NAME PID   right click on the middle of that window
+//   tvr_x11_bench hotkey PID              Ctrl held, F5 pressed and let go
 //   tvr_x11_bench signal PID              SIGUSR1 to a resident menu
+//   tvr_x11_bench ask PID PROGRAM ARGS... start a client that asks the resident menu PID
 //   tvr_x11_bench start PROGRAM ARGS...   start a menu program, end it afterwards
 //
-// Prints one line: mapped ms, painted ms, and the peak resident memory (VmHWM,
-// kB) of the menu's process while the menu is shown.  A resident menu is closed
-// again with Escape, so that the next round finds it as this one did.
+// Prints one line: mapped ms, painted ms, the peak resident memory (VmHWM,
+// kB) of the menu's process while the menu is shown, and for `ask` the
+// client's own processor time (ms) and peak resident memory (kB).  A
+// resident menu is closed again with Escape, so that the next round finds it
+// as this one did.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -18,6 +23,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -122,9 +128,14 @@ void pressEscape(Display* display, Window menu) {
         if (event.type == UnmapNotify && event.xunmap.window == menu) return;
 }
 
+void pressKey(Display* display, KeySym symbol, bool down) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down ? True : False, CurrentTime);
+}
+
 int usage() {
     std::fprintf(stderr,
-                 "usage: tvr_x11_bench click WINDOW-NAME PID | signal PID | start PROGRAM ARGS...\n");
+                 "usage: tvr_x11_bench click WINDOW-NAME PID | hotkey PID | signal PID |"
+                 " ask PID PROGRAM ARGS... | start PROGRAM ARGS...\n");
     return 2;
 }
 
@@ -164,28 +175,54 @@ int main(int argc, char** argv) {
         XTranslateCoordinates(display, target, root, attributes.width / 2, 16, &x, &y, &child);
         XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
         XSync(display, False);
-    } else if (mode == "signal" && argc == 3) {
+    } else if ((mode == "signal" || mode == "hotkey") && argc == 3) {
+        pid = std::stoi(argv[2]);
+    } else if (mode == "ask" && argc >= 4) {
         pid = std::stoi(argv[2]);
     } else if (mode != "start") {
         return usage();
     }
+    // Ctrl is down before the time starts, as a person's is before the F5.
+    if (mode == "hotkey") pressKey(display, XK_Control_L, true);
     // Whatever settling the set-up caused is not the menu's.
     XSync(display, False);
     for (XEvent stale; XPending(display);) XNextEvent(display, &stale);
 
+    pid_t client = 0;
     auto start = Clock::now();
     if (mode == "click") {
         XTestFakeButtonEvent(display, 3, True, CurrentTime);
         XTestFakeButtonEvent(display, 3, False, CurrentTime);
         XFlush(display);
+    } else if (mode == "hotkey") {
+        pressKey(display, XK_F5, true);
+        pressKey(display, XK_F5, false);
+        pressKey(display, XK_Control_L, false);
+        XFlush(display);
     } else if (mode == "signal") {
         kill(pid, SIGUSR1);
+    } else if (mode == "ask") {
+        if (posix_spawnp(&client, argv[3], nullptr, nullptr, argv + 3, environ) != 0) {
+            std::fprintf(stderr, "tvr_x11_bench: cannot start %s\n", argv[3]);
+            return 1;
+        }
     } else if (posix_spawnp(&pid, argv[2], nullptr, nullptr, argv + 2, environ) != 0) {
         std::fprintf(stderr, "tvr_x11_bench: cannot start %s\n", argv[2]);
         return 1;
     }
     Seen seen = watch(display, damageEvent, start);
     long peakKb = peakResidentKb(pid);
+    // The client's own cost: the processor time it took, and its memory.
+    double clientMs = -1;
+    long clientKb = -1;
+    if (client) {
+        int status = 0;
+        rusage used{};
+        wait4(client, &status, 0, &used);
+        clientMs = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000.0 +
+                   (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1000.0;
+        clientKb = used.ru_maxrss;
+    }
 
     if (mode == "start") {
         kill(pid, SIGTERM);
@@ -194,6 +231,6 @@ int main(int argc, char** argv) {
         pressEscape(display, seen.menu);
     }
     XCloseDisplay(display);
-    std::printf("%.2f %.2f %ld\n", seen.mapped, seen.painted, peakKb);
+    std::printf("%.2f %.2f %ld %.2f %ld\n", seen.mapped, seen.painted, peakKb, clientMs, clientKb);
     return seen.menu && seen.painted >= 0 ? 0 : 1;
 }

@@ -16,7 +16,7 @@ idle=${2:-60}
 build=$(realpath "${3:-build-release}")
 tvr=$build/tvr
 timing=$build/bench/x11/tvr_x11_bench
-for need in Xvfb jgmenu 9menu "$tvr" "$timing"; do
+for need in Xvfb jgmenu jgmenu_run 9menu "$tvr" "$timing"; do
   command -v "$need" >/dev/null || { echo "run.sh: $need is missing" >&2; exit 1; }
 done
 
@@ -59,7 +59,7 @@ write_menus() {  # menu, folder
   mapfile -t lines < <(menu_lines "$1")
   {
     printf '[icon]\ncaption=Tivor Desktop Menu\nstayput=1\nx=20\ny=20\n'
-    printf '[menu]\nTimerCycle=650\nrightButton=1\n'
+    printf '[menu]\nTimerCycle=650\nrightButton=1\nhotKey=116\nctrl=1\n'
     printf '[Process]\nMaxIndex=%d\nNextID=%d\n[Titles]\n' "${#lines[@]}" "${#lines[@]}"
     for line in "${lines[@]}"; do
       n=$((n + 1))
@@ -121,6 +121,9 @@ measure() {  # case, menu
   export DISPLAY=${display[$m]}
   case $1 in
     tivor) "$timing" click "Tivor Desktop Menu" "${tivor_pid[$m]}" ;;
+    tivor-hotkey) "$timing" hotkey "${tivor_pid[$m]}" ;;
+    tivor-ask) "$timing" ask "${tivor_pid[$m]}" "$tvr" --menu ;;
+    jgmenu-ask) HOME=$dir/home "$timing" ask "${jgmenu_pid[$m]}" jgmenu_run ;;
     tivor-start) DISPLAY=${display[start]} TIVOR_WINDIR=$dir/windir "$timing" start "$tvr" ;;
     jgmenu-resident) "$timing" signal "${jgmenu_pid[$m]}" ;;
     jgmenu-oneshot) HOME=$dir/home-oneshot "$timing" start jgmenu --simple --csv-file="$dir/menu.csv" 2>/dev/null ;;
@@ -130,26 +133,38 @@ measure() {  # case, menu
   esac
 }
 
-cases=(tivor tivor-start jgmenu-resident jgmenu-oneshot 9menu)
 results=$work/results
-for ((round = 0; rounds > 0 && round <= rounds; round++)); do  # round 0 warms the caches and is not counted
-  for m in "${menus[@]}"; do
-    for c in "${cases[@]}"; do
-      [[ $c == 9menu && $m == nested ]] && continue
-      line=$(measure "$c" "$m") || { echo "run.sh: $c $m gave no menu" >&2; continue; }
-      ((round > 0)) && echo "$c $m $line" >>"$results"
+run_rounds() {  # the menus, then the cases
+  local ms=$1 round m c line
+  shift
+  for ((round = 0; rounds > 0 && round <= rounds; round++)); do  # round 0 warms the caches and is not counted
+    for m in $ms; do
+      for c in "$@"; do
+        [[ $c == 9menu && $m == nested ]] && continue
+        line=$(measure "$c" "$m") || { echo "run.sh: $c $m gave no menu" >&2; continue; }
+        ((round > 0)) && echo "$c $m $line" >>"$results"
+      done
     done
   done
-done
+}
+run_rounds "${menus[*]}" tivor tivor-hotkey tivor-start jgmenu-resident jgmenu-oneshot 9menu
+# Called as a window manager's binding calls them.  jgmenu_run signals every
+# jgmenu there is (killall), so only the one of 20 lines is left running.
+if ((rounds > 0)); then
+  for m in 999 nested; do kill "${jgmenu_pid[$m]}" 2>/dev/null || true; done
+  sleep 0.5
+  run_rounds 20 tivor-ask jgmenu-ask
+fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; else print "—" }'; }
-# field: 3 mapped, 4 painted, 5 peak RSS (the largest, in MB)
+# field: 3 mapped, 4 painted, 5 peak RSS (the largest, in MB); for a client
+# that asks: 6 its processor time, 7 its peak RSS
 figure() {  # case, menu, field
   local rows
   rows=$(awk -v c="$1" -v m="$2" '$1 == c && $2 == m' "$results")
   [[ -n $rows ]] || { echo "—"; return; }
-  if [[ $3 == 5 ]]; then
-    awk '{ if ($5 > x) x = $5 } END { printf "%.1f MB", x / 1024 }' <<<"$rows"
+  if [[ $3 == 5 || $3 == 7 ]]; then
+    awk -v f="$3" '{ if ($f > x) x = $f } END { printf "%.1f MB", x / 1024 }' <<<"$rows"
   else
     echo "$(awk -v f="$3" '{ print $f }' <<<"$rows" | median) ms"
   fi
@@ -205,6 +220,21 @@ if ((rounds > 0)); then
     row "peak RSS, $label lines" 5 "$m" tivor jgmenu-resident jgmenu-oneshot 9menu
   done
   echo "| peak RSS at start (Tivor), 999 lines | $(figure tivor-start 999 5) | | | |"
+  echo
+  echo "Called by a window manager's binding: \`tvr --menu\` asking the running Tivor,"
+  echo "\`jgmenu_run\` asking the resident jgmenu, 9menu started; and Tivor's hot key"
+  echo "(Ctrl+F5, grabbed) beside its right click."
+  echo
+  echo "| case | Tivor | jgmenu resident | 9menu |"
+  echo "|---|---|---|---|"
+  echo "| client start → painted, 20 lines | $(figure tivor-ask 20 4) |" \
+    "$(figure jgmenu-ask 20 4) | $(figure 9menu 20 4) |"
+  echo "| the client's processor time, 20 lines | $(figure tivor-ask 20 6) | $(figure jgmenu-ask 20 6) | — |"
+  echo "| the client's peak RSS, 20 lines | $(figure tivor-ask 20 7) | $(figure jgmenu-ask 20 7) | — |"
+  for m in "${menus[@]}"; do
+    label=$m; [[ $m == nested ]] && label="999 nested"
+    echo "| hot key → painted, $label lines (right click: $(figure tivor "$m" 4)) | $(figure tivor-hotkey "$m" 4) | — | — |"
+  done
 else
   echo "| case | Tivor | jgmenu resident | jgmenu one-shot | 9menu |"
   echo "|---|---|---|---|---|"

@@ -1,11 +1,10 @@
 // The twenty built-in functions' names as people see them (the Menu Editor's
 // list, `tvr --function`'s help), and whether a name is one of them as
-// runFunction matches it: the whole name, the case of A to Z ignored.
+// runFunction matches it: the whole name, the case of A to Z ignored.  All of
+// it here, so that `tvr --function` can check a name without the rest of Tivor.
 #pragma once
 
-#include "platform/win16.h"
-
-inline constexpr LPCSTR kFunctionNames[] = {
+inline constexpr const char* kFunctionNames[] = {
     "@About",          "@ClearAllWindows",    "@Close",          "@Group",
     "@GroupRun",       "@GroupStartUp",       "@ExitWindows",    "@ExitWindowsQuiet",
     "@Help",           "@InitWindows",        "@MaximizeAllWindows", "@MenuEditor",
@@ -14,6 +13,18 @@ inline constexpr LPCSTR kFunctionNames[] = {
 };
 
 // Whole-string comparison that ignores the case of the letters A to Z only.
-bool sameFunctionName(LPCSTR a, LPCSTR b);
+inline bool sameFunctionName(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
+        char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
+        if (x != y) return false;
+        if (x == '\0') return true;
+    }
+}
 
-bool isFunctionName(LPCSTR name);
+inline bool isFunctionName(const char* name) {
+    if (!name) return false;
+    for (const char* known : kFunctionNames)
+        if (sameFunctionName(name, known)) return true;
+    return false;
+}
