@@ -10,7 +10,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/host/journal_entry.h"
-#include "platform/host/x11/latin1_text.h"
+#include "platform/host/x11/transfer/latin1_text.h"
 
 namespace {
 

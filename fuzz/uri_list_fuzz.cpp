@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host/x11/uri_list.h"
+#include "platform/host/x11/transfer/uri_list.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/host/x11/clipboard_selection.h"
+#include "platform/host/x11/transfer/clipboard_selection.h"
 #include "platform/host/x11/connection.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <utility>
 
 #include "platform/host/x11/connection.h"
-#include "platform/host/x11/key_state.h"
-#include "platform/host/x11/keymap.h"
+#include "platform/host/x11/input/key_state.h"
+#include "platform/host/x11/input/keymap.h"
 #include "platform/host/x11/session.h"
 #include "platform/kernel/directories.h"
 #include "platform/user/input/input.h"

@@ -5,7 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "platform/host/x11/keymap.h"
+#include "platform/host/x11/input/keymap.h"
 
 namespace {
 

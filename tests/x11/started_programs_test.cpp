@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/x11/children.h"
+#include "platform/host/x11/programs/children.h"
 #include "support/session.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "platform/host/x11/scale_choice.h"
+#include "platform/host/x11/windows/scale_choice.h"
 
 namespace x11 {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/host/x11/device_pixels.h"
-#include "platform/host/x11/monitors.h"
+#include "platform/host/x11/windows/device_pixels.h"
+#include "platform/host/x11/windows/monitors.h"
 
 namespace x11 {
 

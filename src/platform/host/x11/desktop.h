@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "platform/host/host.h"
-#include "platform/host/x11/clipboard_selection.h"
+#include "platform/host/x11/transfer/clipboard_selection.h"
 #include "platform/host/x11/connection.h"
-#include "platform/host/x11/drop_target.h"
-#include "platform/host/x11/hot_key_grabs.h"
-#include "platform/host/x11/input_events.h"
-#include "platform/host/x11/key_state.h"
-#include "platform/host/x11/keymap.h"
-#include "platform/host/x11/other_programs.h"
-#include "platform/host/x11/presenter.h"
-#include "platform/host/x11/single_copy.h"
+#include "platform/host/x11/transfer/drop_target.h"
+#include "platform/host/x11/input/hot_key_grabs.h"
+#include "platform/host/x11/input/input_events.h"
+#include "platform/host/x11/input/key_state.h"
+#include "platform/host/x11/input/keymap.h"
+#include "platform/host/x11/programs/other_programs.h"
+#include "platform/host/x11/windows/presenter.h"
+#include "platform/host/x11/programs/single_copy.h"
 
 namespace x11 {
 

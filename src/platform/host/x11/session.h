@@ -18,7 +18,7 @@
 #include "platform/channel/channel_server.h"
 #include "platform/host/host.h"
 #include "platform/host/journal_output.h"
-#include "platform/host/x11/children.h"
+#include "platform/host/x11/programs/children.h"
 #include "platform/kernel/tasks.h"
 
 namespace x11 {
