@@ -17,11 +17,26 @@ std::vector<Watched>& watched() {
     return list;
 }
 
+// The descriptors alone, kept beside the list: a host asks at every wait.
+std::vector<int>& descriptors() {
+    static std::vector<int> list;
+    return list;
+}
+
+void listDescriptors() {
+    descriptors().clear();
+    for (const Watched& w : watched()) descriptors().push_back(w.descriptor);
+}
+
 }  // namespace
 
 void watchDescriptor(int descriptor, std::function<void()> readable) {
-    unwatchDescriptor(descriptor);
-    watched().push_back({descriptor, std::move(readable)});
+    auto& list = watched();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const Watched& w) { return w.descriptor == descriptor; }),
+               list.end());
+    list.push_back({descriptor, std::move(readable)});
+    listDescriptors();
 }
 
 void unwatchDescriptor(int descriptor) {
@@ -29,13 +44,10 @@ void unwatchDescriptor(int descriptor) {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const Watched& w) { return w.descriptor == descriptor; }),
                list.end());
+    listDescriptors();
 }
 
-std::vector<int> watchedDescriptors() {
-    std::vector<int> descriptors;
-    for (const Watched& w : watched()) descriptors.push_back(w.descriptor);
-    return descriptors;
-}
+const std::vector<int>& watchedDescriptors() { return descriptors(); }
 
 void descriptorReadable(int descriptor) {
     // A copy: the function may watch or unwatch descriptors (a channel accepting a client).

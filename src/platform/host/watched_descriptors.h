@@ -13,8 +13,9 @@ namespace host {
 void watchDescriptor(int descriptor, std::function<void()> readable);
 void unwatchDescriptor(int descriptor);
 
-// For the hosts: the descriptors to wait on, and what to do when one is readable.
-std::vector<int> watchedDescriptors();
+// For the hosts: the descriptors to wait on (valid until the list changes),
+// and what to do when one is readable.
+const std::vector<int>& watchedDescriptors();
 void descriptorReadable(int descriptor);
 // A host that cannot wait on descriptors (the headless one) calls every
 // function after each step; each reads what is there, if anything.

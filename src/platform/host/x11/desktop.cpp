@@ -75,14 +75,14 @@ bool Desktop::waitForEvents(int timeout, std::vector<pollfd>& others) {
     }
     if (XEventsQueued(display, QueuedAlready) > 0) return true;
     if (presenter_.grabPending()) timeout = timeout < 0 ? kGrabRetry : std::min(timeout, kGrabRetry);
-    std::vector<pollfd> watched{{ConnectionNumber(display), POLLIN, 0}};
-    watched.insert(watched.end(), others.begin(), others.end());
-    int ready = poll(watched.data(), watched.size(), timeout);
+    polled_.assign(1, {ConnectionNumber(display), POLLIN, 0});
+    polled_.insert(polled_.end(), others.begin(), others.end());
+    int ready = poll(polled_.data(), polled_.size(), timeout);
     if (ready == 0) return false;
     for (size_t i = 0; i < others.size(); ++i)
         // A signal came: everything is looked at.
-        others[i].revents = ready < 0 ? POLLIN : watched[i + 1].revents;
-    return ready < 0 || watched[0].revents != 0;
+        others[i].revents = ready < 0 ? POLLIN : polled_[i + 1].revents;
+    return ready < 0 || polled_[0].revents != 0;
 }
 
 void Desktop::handleEvents(bool eventsCame) {

@@ -82,6 +82,9 @@ private:
     // and whether events were read since.
     unsigned long lookedAfterRequest_ = 0;
     bool eventsRead_ = true;
+    // The server's connection and the others, as poll wants them; kept, so
+    // that an idle tick allocates nothing.
+    std::vector<pollfd> polled_;
 };
 
 }  // namespace x11

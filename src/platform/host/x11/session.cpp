@@ -174,16 +174,17 @@ bool Session::wait(std::optional<uint32_t> deadline) {
     }
     // Besides the server: the pipe that says a child ended, and the
     // platform's own descriptors (the profile files' changes, the channel).
+    // The list is kept from one wait to the next: an idle tick allocates nothing.
     int endings = children_.endings();
-    std::vector<pollfd> others;
-    if (endings >= 0) others.push_back({endings, POLLIN, 0});
-    for (int descriptor : host::watchedDescriptors()) others.push_back({descriptor, POLLIN, 0});
-    bool events = desktop_->waitForEvents(timeout, others);
+    others_.clear();
+    if (endings >= 0) others_.push_back({endings, POLLIN, 0});
+    for (int descriptor : host::watchedDescriptors()) others_.push_back({descriptor, POLLIN, 0});
+    bool events = desktop_->waitForEvents(timeout, others_);
     desktop_->handleEvents(events);
     // Without the pipe nothing says a child ended: each wake-up looks.
-    bool childEnded = endings >= 0 && others.front().revents != 0;
+    bool childEnded = endings >= 0 && others_.front().revents != 0;
     if (childEnded || endings < 0) children_.reap();
-    for (const pollfd& other : others)
+    for (const pollfd& other : others_)
         if (other.fd != endings && other.revents != 0) host::descriptorReadable(other.fd);
     return !sessionEnded();
 }

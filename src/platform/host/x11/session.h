@@ -8,12 +8,15 @@
 // what happened meanwhile back to the platform.
 #pragma once
 
+#include <poll.h>
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/channel/channel_server.h"
 #include "platform/host/host.h"
@@ -80,6 +83,8 @@ private:
     std::chrono::steady_clock::time_point started_;
     host::JournalOutput journal_;
     std::optional<uint32_t> endCode_;
+    // What a wait watches besides the server (see wait()).
+    std::vector<pollfd> others_;
 };
 
 }  // namespace x11
