@@ -13,7 +13,8 @@
 //
 // Prints one line: mapped ms, painted ms, the peak resident memory (VmHWM,
 // kB) of the menu's process while the menu is shown, and for `ask` the
-// client's own processor time (ms) and peak resident memory (kB).  A
+// client's own processor time (ms) and peak resident memory (kB; counting
+// the memory of this program, in which posix_spawn starts it).  A
 // resident menu is closed again with Escape, so that the next round finds it
 // as this one did.
 #include <X11/Xlib.h>

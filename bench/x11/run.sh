@@ -158,13 +158,14 @@ fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; else print "—" }'; }
 # field: 3 mapped, 4 painted, 5 peak RSS (the largest, in MB); for a client
-# that asks: 6 its processor time, 7 its peak RSS
+# that asks: 6 its processor time (7, its peak RSS, counts the timing
+# program's memory it was started in, and is not shown)
 figure() {  # case, menu, field
   local rows
   rows=$(awk -v c="$1" -v m="$2" '$1 == c && $2 == m' "$results")
   [[ -n $rows ]] || { echo "—"; return; }
-  if [[ $3 == 5 || $3 == 7 ]]; then
-    awk -v f="$3" '{ if ($f > x) x = $f } END { printf "%.1f MB", x / 1024 }' <<<"$rows"
+  if [[ $3 == 5 ]]; then
+    awk '{ if ($5 > x) x = $5 } END { printf "%.1f MB", x / 1024 }' <<<"$rows"
   else
     echo "$(awk -v f="$3" '{ print $f }' <<<"$rows" | median) ms"
   fi
@@ -230,7 +231,6 @@ if ((rounds > 0)); then
   echo "| client start → painted, 20 lines | $(figure tivor-ask 20 4) |" \
     "$(figure jgmenu-ask 20 4) | $(figure 9menu 20 4) |"
   echo "| the client's processor time, 20 lines | $(figure tivor-ask 20 6) | $(figure jgmenu-ask 20 6) | — |"
-  echo "| the client's peak RSS, 20 lines | $(figure tivor-ask 20 7) | $(figure jgmenu-ask 20 7) | — |"
   for m in "${menus[@]}"; do
     label=$m; [[ $m == nested ]] && label="999 nested"
     echo "| hot key → painted, $label lines (right click: $(figure tivor "$m" 4)) | $(figure tivor-hotkey "$m" 4) | — | — |"
