@@ -80,7 +80,7 @@ int ask(const channel::Request& request) {
     switch (asked.answer.answer) {
         case channel::Answer::Taken: return 0;
         case channel::Answer::Busy:
-            std::fputs("tvr: Tivor is busy (its menu is open, or it has much to do); try again\n", stderr);
+            std::fputs("tvr: Tivor is busy (its menu or one of its dialogs is open); try again\n", stderr);
             return 1;
         case channel::Answer::NoWindow:
             std::fputs("tvr: Tivor is starting or ending; try again\n", stderr);

@@ -61,11 +61,15 @@ TEST(Requests, WhileTheMenuIsOpenTheAnswerIsBusy) {
     EXPECT_TRUE(select(result.journal, {{"ev", "dialog"}}).empty());
 }
 
-// Over a dialog of Tivor's own the menu comes, as the hot key's would.
-TEST(Requests, OverAnOpenDialogTheMenuStillComes) {
-    auto result = session("sys 25\ntvr --menu\ndismiss\ndlg-click 1\n");
-    EXPECT_EQ(answers(result), (std::vector<std::string>{"taken"}));
-    EXPECT_EQ(select(result.journal, {{"ev", "menu"}}).size(), 1u);
+// While a dialog of Tivor's own is open its icon takes nothing, and no request:
+// another dialog would work on what the open one has in hand.
+TEST(Requests, WhileADialogIsOpenTheAnswerIsBusy) {
+    auto result = session("sys 25\ntvr --menu\ntvr --function @Setup\ndlg-click 1\n"
+                          "tvr --function @About\ndlg-click 1\n");
+    EXPECT_EQ(answers(result), (std::vector<std::string>{"busy", "busy", "taken"}));
+    EXPECT_TRUE(select(result.journal, {{"ev", "menu"}}).empty());
+    EXPECT_EQ(select(result.journal, {{"ev", "dialog"}, {"op", "open"}, {"name", "Setup"}}).size(), 0u);
+    EXPECT_EQ(select(result.journal, {{"ev", "dialog"}, {"op", "open"}, {"name", "AboutTivor"}}).size(), 2u);
 }
 
 TEST(Requests, AnUnknownFunctionIsRefusedBeforeItIsAsked) {

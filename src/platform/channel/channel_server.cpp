@@ -1,5 +1,6 @@
 #include "platform/channel/channel_server.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -23,11 +24,13 @@ bool addressFor(const std::string& path, sockaddr_un& address) {
     return true;
 }
 
-// Whether a server answers at `path` now.
+// Whether a server listens at `path` now.  A server whose queue is full (a
+// copy stopped, not killed) listens all the same; asking does not wait.
 bool someoneAnswers(const sockaddr_un& address) {
-    int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (probe < 0) return false;
-    bool answers = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    bool answers = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                   errno == EAGAIN;
     ::close(probe);
     return answers;
 }
@@ -73,7 +76,8 @@ std::unique_ptr<ChannelServer> ChannelServer::listen(const std::string& path, Ha
 }
 
 ChannelServer::ChannelServer(std::string path, int listening, ino_t inode, Handler handler)
-    : path_(std::move(path)), listening_(listening), inode_(inode), handler_(std::move(handler)) {
+    : path_(std::move(path)), listening_(listening), inode_(inode), handler_(std::move(handler)),
+      reserve_(::open("/dev/null", O_RDONLY | O_CLOEXEC)) {
     host::watchDescriptor(listening_, [this] { acceptClients(); });
 }
 
@@ -81,6 +85,7 @@ ChannelServer::~ChannelServer() {
     while (!clients_.empty()) letGo(clients_.front().fd);
     host::unwatchDescriptor(listening_);
     ::close(listening_);
+    if (reserve_ >= 0) ::close(reserve_);
     // Only our own socket goes: a newer copy may have taken the place since.
     struct stat now {};
     if (::lstat(path_.c_str(), &now) == 0 && now.st_ino == inode_) ::unlink(path_.c_str());
@@ -90,6 +95,22 @@ void ChannelServer::acceptClients() {
     letGoOfTheSilent();
     for (;;) {
         int fd = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE) && reserve_ >= 0) {
+            // No descriptor to take the newcomer with: left waiting, it would
+            // keep the socket readable and every wait ending at once.  The one
+            // kept in reserve makes room to tell it to come back.
+            // (Without a descriptor, accept fails whether or not anyone waits.)
+            ::close(reserve_);
+            fd = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            bool someoneWaited = fd >= 0;
+            if (someoneWaited) {
+                (void)::send(fd, "busy\n", 5, MSG_NOSIGNAL | MSG_DONTWAIT);
+                ::close(fd);
+            }
+            reserve_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (!someoneWaited) return;
+            continue;
+        }
         if (fd < 0) return;  // none waiting (EAGAIN), or one that went already
         if (!sameUser(fd)) {
             ::close(fd);

@@ -59,6 +59,8 @@ private:
     ino_t inode_;
     Handler handler_;
     std::vector<Client> clients_;
+    // A descriptor held back for the moment the process has no other left.
+    int reserve_;
 };
 
 }  // namespace channel

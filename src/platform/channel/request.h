@@ -38,7 +38,7 @@ ParsedRequest parseRequest(std::string_view bytes);
 
 enum class Answer {
     Taken,     // the window has it, or will once the program is done waiting
-    Busy,      // a menu is open, or too much is asked at once: ask again later
+    Busy,      // a menu or dialog is open, or too much is asked at once: ask again later
     NoWindow,  // no window of that class (the program is starting or ending)
     Refused,   // not a request (the reason goes with it)
 };

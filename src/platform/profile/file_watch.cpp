@@ -22,9 +22,11 @@ constexpr uint32_t kEntryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOV
                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_EXCL_UNLINK;
 // The changes to a file that leave it the same file.
 constexpr uint32_t kContentEvents = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB;
-// The changes to a file's entry that leave it whole: written and closed,
-// renamed in or out, deleted.  A file created or modified is still being written.
-constexpr uint32_t kFinishedEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
+// The changes to a file's entry that leave a whole file there: written and
+// closed, or renamed into place.  A file created or modified is still being
+// written; one renamed away or deleted is mostly about to be replaced (an
+// editor keeping the old one as a backup), and the new one is what counts.
+constexpr uint32_t kFinishedEvents = IN_CLOSE_WRITE | IN_MOVED_TO;
 
 constexpr uint32_t kZfsMagic = 0x2FC12FC1;
 

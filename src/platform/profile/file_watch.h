@@ -41,10 +41,11 @@ public:
     bool unchangedSince(uint64_t count) { return count == changes_ && watching(); }
 
     // The changes someone else has finished since the watch began: a file
-    // written and closed, renamed into place, moved away or deleted, a
-    // directory on the way replaced, or changes the kernel could not keep
-    // count of.  A write still going on (the file open, modified) is counted
-    // once its writer closes it.  Our own replacement is not counted.
+    // written and closed or renamed into place, a directory on the way
+    // replaced, or changes the kernel could not keep count of.  A write still
+    // going on (the file open, modified) is counted once its writer closes
+    // it; a file moved away or deleted, once one takes its place.  Our own
+    // replacement is not counted.
     uint64_t finishedChangesByOthers() const { return byOthers_; }
 
     // Our own replacement of the file, renamed into place from the entry

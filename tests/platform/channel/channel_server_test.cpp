@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +28,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What the host's wait does: every watched descriptor that is readable is read.
+void serveWatched(std::chrono::milliseconds during) {
+    auto until = std::chrono::steady_clock::now() + during;
+    while (std::chrono::steady_clock::now() < until) {
+        std::vector<pollfd> watched;
+        for (int fd : host::watchedDescriptors()) watched.push_back({fd, POLLIN, 0});
+        if (::poll(watched.data(), watched.size(), 5) <= 0) continue;
+        for (const pollfd& fd : watched)
+            if (fd.revents) host::descriptorReadable(fd.fd);
+    }
+}
+
 class ChannelServerTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -38,17 +53,7 @@ protected:
 
     std::string place() const { return directory_.file("x11-0"); }
 
-    // What the host's wait does: every watched descriptor that is readable is read.
-    void serve(std::chrono::milliseconds during = 50ms) {
-        auto until = std::chrono::steady_clock::now() + during;
-        while (std::chrono::steady_clock::now() < until) {
-            std::vector<pollfd> watched;
-            for (int fd : host::watchedDescriptors()) watched.push_back({fd, POLLIN, 0});
-            if (::poll(watched.data(), watched.size(), 5) <= 0) continue;
-            for (const pollfd& fd : watched)
-                if (fd.revents) host::descriptorReadable(fd.fd);
-        }
-    }
+    void serve(std::chrono::milliseconds during = 50ms) { serveWatched(during); }
 
     // A client of the test's own: connected, maybe with something said.
     int connectClient() {
@@ -175,6 +180,61 @@ TEST_F(ChannelServerTest, ASocketNobodyAnswersOnIsTakenOverButALiveOneIsNot) {
     ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(stale);
     SetUp();
+    EXPECT_EQ(say("TVR1 A 1 0\n"), "taken\n");
+}
+
+// A copy that was stopped, not killed, with newcomers queued up to the limit:
+// a new copy sees someone is there, without waiting for an answer.
+TEST_F(ChannelServerTest, AStoppedCopyWithAFullQueueIsSeenAtOnce) {
+    server_.reset();
+    int stopped = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, place().c_str());
+    ASSERT_EQ(::bind(stopped, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(stopped, 0), 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 16; ++i) {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            break;
+        }
+        queued.push_back(fd);
+    }
+    auto started = std::async(std::launch::async, [&] {
+        std::string error;
+        auto server = channel::ChannelServer::listen(place(), [](const channel::Request&) {
+            return channel::Answer::Taken;
+        }, error);
+        return !server && error.find("another copy answers") != std::string::npos;
+    });
+    ASSERT_EQ(started.wait_for(2s), std::future_status::ready) << "the new copy waits on the stopped one";
+    EXPECT_TRUE(started.get());
+    for (int fd : queued) ::close(fd);
+    ::close(stopped);
+}
+
+// With no descriptor left in the process, a newcomer is still answered (busy),
+// and the server does not spin on a socket it cannot take anyone from.
+TEST_F(ChannelServerTest, WithNoDescriptorLeftANewcomerIsToldToComeBack) {
+    // The server in a child of its own, which uses up every descriptor it may
+    // have and then serves for a while.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit few{256, 256};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+        while (::open("/dev/null", O_RDONLY) >= 0) {
+        }
+        serveWatched(2000ms);
+        ::_exit(0);
+    }
+    std::this_thread::sleep_for(200ms);
+    auto result = channel::ask({place()}, {"A", 1, {}}, 3000);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_EQ(result.outcome, channel::Asked::Outcome::Answered) << result.why;
+    EXPECT_EQ(result.answer.answer, channel::Answer::Busy);
     EXPECT_EQ(say("TVR1 A 1 0\n"), "taken\n");
 }
 

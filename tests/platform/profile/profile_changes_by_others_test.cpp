@@ -48,8 +48,14 @@ TEST_F(ChangesByOthersTest, EachWayOfWritingIsToldOnce) {
     replaceFileByRename(inWindows("tivor.ini"), "[menu]\nhotKey=3\n");
     EXPECT_EQ(told(), Names{"tivor.ini"});
 
-    std::filesystem::remove(inWindows("tivor.ini"));
+    // An editor keeping a backup: the file renamed away is no news, the new
+    // one written in its place is.
+    std::filesystem::rename(inWindows("tivor.ini"), inWindows("tivor.ini~"));
+    EXPECT_EQ(told(), Names{});
+    writeFile(inWindows("tivor.ini"), "[menu]\nhotKey=4\n");
     EXPECT_EQ(told(), Names{"tivor.ini"});
+    std::filesystem::remove(inWindows("tivor.ini"));
+    EXPECT_EQ(told(), Names{});
 
     // Two changes before the program looks are one piece of news.
     writeFile(inWindows("tivor.ini"), "[menu]\nhotKey=4\n");

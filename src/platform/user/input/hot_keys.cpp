@@ -8,6 +8,7 @@
 
 #include "platform/host/host.h"
 #include "platform/user/input/input.h"
+#include "platform/user/input/input_capture.h"
 #include "platform/user/messages/messages.h"
 #include "platform/user/windows/windows.h"
 
@@ -70,6 +71,12 @@ void reportTaken(INT key, UINT modifiers) {
                  program_invocation_short_name, hotKeyName(key, modifiers).c_str());
 }
 
+}  // namespace
+
+void hotKeyLost(INT virtualKey, UINT modifiers) { reportTaken(virtualKey, modifiers); }
+
+namespace {
+
 host::JournalEntry hotKeyEntry(const char* op, const HotKey& hotKey) {
     return host::JournalEntry("hotkey")
         .text("op", op)
@@ -96,6 +103,8 @@ UINT modifiersDown() {
 }
 
 bool takeHotKey(INT virtualKey, UINT modifiers) {
+    // A menu being tracked, or a window being moved, has every key until it is done.
+    if (capturing()) return false;
     auto found = std::find_if(hotKeys.begin(), hotKeys.end(), [&](const HotKey& hotKey) {
         return hotKey.key == virtualKey && hotKey.modifiers == modifiers;
     });

@@ -16,8 +16,14 @@ namespace user::input {
 UINT modifiersDown();
 
 // A press of `virtualKey` with exactly `modifiers` down.  True when it is a
-// hot key's: its window has been posted WM_HOTKEY, and the press goes no further.
+// hot key's: its window has been posted WM_HOTKEY, and the press goes no
+// further.  Never while a menu tracks or a window is moved: the key is theirs.
 bool takeHotKey(INT virtualKey, UINT modifiers);
+
+// The host could not take a hot key's combination again after the keyboard
+// changed (another program took it meanwhile): the user is told, as when it
+// was asked for.  The host tries again at the keyboard's next change.
+void hotKeyLost(INT virtualKey, UINT modifiers);
 
 // The window is going: its hot keys are given back.
 void forgetHotKeysOf(HWND window);

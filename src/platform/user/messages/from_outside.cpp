@@ -66,7 +66,12 @@ bool deliverFromOutside() {
 channel::Answer requestArrived(const channel::Request& request) {
     if (input::capturing() || waiting.size() >= kRequestsWaiting || requestsBeingHandled >= kRequestsInside)
         return channel::Answer::Busy;
-    if (!FindWindow(request.windowClass.c_str(), nullptr)) return channel::Answer::NoWindow;
+    HWND window = FindWindow(request.windowClass.c_str(), nullptr);
+    if (!window) return channel::Answer::NoWindow;
+    // A window disabled while its dialog runs takes no input, and no request:
+    // what it would do (open another dialog) would work on what the dialog
+    // has in hand.
+    if (!IsWindowEnabled(window)) return channel::Answer::Busy;
     waiting.push_back(request);
     return channel::Answer::Taken;
 }

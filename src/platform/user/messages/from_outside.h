@@ -4,7 +4,8 @@
 // (WM_COPYDATA to the first window of the class it names).  Both are
 // delivered as sent messages from inside GetMessage, as Windows delivered
 // what other tasks sent, but never while a menu tracks or a window is being
-// moved: a change waits until that is over, and a request is answered busy.
+// moved: a change waits until that is over, and a request is answered busy,
+// as it is while its window is disabled (its dialog open).
 #pragma once
 
 #include "platform/channel/request.h"

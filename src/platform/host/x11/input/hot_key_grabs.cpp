@@ -120,7 +120,7 @@ void HotKeyGrabs::release(int virtualKey, unsigned modifiers) {
         return held.virtualKey == virtualKey && held.modifiers == modifiers;
     });
     if (found == held_.end()) return;
-    ungrabKeys(*found);
+    if (found->grabbed) ungrabKeys(*found);
     held_.erase(found);
     XFlush(connection_.display());
 }
@@ -131,24 +131,24 @@ void HotKeyGrabs::mappingChanged() {
         return;
     }
     // The grabs were made on the old key codes and modifier bits: they all go,
-    // and come back on the new ones.
+    // and come back on the new ones.  One another client took meanwhile is
+    // said, and tried again at the next change.
     XUngrabKey(connection_.display(), AnyKey, AnyModifier, connection_.root());
     readModifierBits();
-    std::vector<Combination> held = std::move(held_);
-    held_.clear();
-    for (const Combination& combination : held)
-        if (grabKeys(combination)) held_.push_back(combination);
+    for (Combination& combination : held_) {
+        bool was = combination.grabbed;
+        combination.grabbed = grabKeys(combination);
+        if (was && !combination.grabbed) user::input::hotKeyLost(combination.virtualKey, combination.modifiers);
+    }
 }
 
 bool HotKeyGrabs::take(const XKeyEvent& event) {
-    if (event.window != connection_.root() || held_.empty()) return false;
-    if (event.type != KeyPress) return true;
+    if (event.window != connection_.root() || held_.empty() || event.type != KeyPress) return false;
     unsigned modifiers = 0;
     if (event.state & ShiftMask) modifiers |= MOD_SHIFT;
     if (event.state & ControlMask) modifiers |= MOD_CONTROL;
     if (event.state & bits_.alt) modifiers |= MOD_ALT;
-    user::input::takeHotKey(keymap_.virtualKey(event.keycode), modifiers);
-    return true;
+    return user::input::takeHotKey(keymap_.virtualKey(event.keycode), modifiers);
 }
 
 }  // namespace x11

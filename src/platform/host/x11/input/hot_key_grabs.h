@@ -25,14 +25,17 @@ public:
     // The keyboard's map has changed (the keymap is already read again): each
     // combination moves to the keys that give its virtual key now.
     void mappingChanged();
-    // A key event that one of our grabs brought: its press goes to the
-    // platform as the hot key.  False for any other event.
+    // A key event that one of our grabs brought: true when its press was the
+    // platform's hot key.  False for any other event, and for a press the
+    // platform gives to an open menu or a window being moved (which then
+    // takes it as an ordinary key), and for releases.
     bool take(const XKeyEvent& event);
 
 private:
     struct Combination {
         int virtualKey;
         unsigned modifiers;
+        bool grabbed = true;  // false when another client took it at a keyboard change
     };
     // What the MOD_ keys are as X modifier bits, and the lock keys' bits.
     struct ModifierBits {
