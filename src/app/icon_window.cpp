@@ -1,7 +1,8 @@
 // The icon window's procedure: everything Tivor does happens here.  Clicks on
 // the icon, the hot key and a button held over the bare desktop call up the
-// desktop menu; its choices and the system menu's commands are carried out; the
-// icon is kept in place and on top; dropped files are opened.
+// desktop menu, as does `tvr --menu`; its choices, the system menu's commands
+// and `tvr --function` requests are carried out; the icon is kept in place and
+// on top; dropped files are opened; tivor.ini is followed as others change it.
 #include "app/icon_placement.h"
 #include "app/confirmation.h"
 #include "app/requests.h"
