@@ -139,14 +139,28 @@ void deleteEntry(TivorObjectClass& t, HWND hDlg) {
     t.updateMenuListBox(hDlg, x);
 }
 
+// Whether a field's notification comes of the person using it: it gets the
+// focus (a click, Tab, Browse), or changes while it has it (typing).  The
+// editor filling its fields with a line makes them notify too, and the
+// clipboard commands must not take that as the field last used.
+bool usedByThePerson(HWND hDlg, WPARAM id, LPARAM lParam) {
+    UINT code = HIWORD(static_cast<DWORD>(lParam));
+    if (code == (id == kFunctionField ? CBN_SETFOCUS : EN_SETFOCUS)) return true;
+    HWND field = GetDlgItem(hDlg, static_cast<INT>(id));
+    HWND focus = GetFocus();
+    return focus && (focus == field || IsChild(field, focus));
+}
+
 void openEditor(TivorObjectClass& t, HWND hDlg) {
     t.editLoc = 0;
     DragAcceptFiles(hDlg, TRUE);
     t.maxIndex = static_cast<INT>(GetPrivateProfileInt("Process", "MaxIndex", 0, "tivor.ini"));
+    // The functions and line kinds are offered from the start, an empty menu's
+    // too: its first lines are made with them.
+    t.updateFunctionComboBox(hDlg);
     if (t.maxIndex <= 0) return;
     t.updateMenuListBox(hDlg, 1);
     t.readMenuItem(1);
-    t.updateFunctionComboBox(hDlg);
     showRecord(t, hDlg);
 }
 
@@ -158,7 +172,7 @@ void closeEditor(TivorObjectClass& t, HWND hDlg) {
 
 }  // namespace
 
-INT TivorObjectClass::menuEditor(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+INT TivorObjectClass::menuEditor(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
             openEditor(*this, hDlg);
@@ -190,7 +204,9 @@ INT TivorObjectClass::menuEditor(HWND hDlg, UINT message, WPARAM wParam, LPARAM)
         case kMenuTitle:
         case kProgram:
         case kWorkDirectory:
-        case kFunctionField: editLoc = static_cast<INT>(wParam); break;
+        case kFunctionField:
+            if (usedByThePerson(hDlg, wParam, lParam)) editLoc = static_cast<INT>(wParam);
+            break;
         case kMenuList: showSelectedRecord(*this, hDlg); break;
         default: break;
     }

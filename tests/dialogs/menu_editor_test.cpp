@@ -79,10 +79,11 @@ TEST(MenuEditor, OnAnEmptyMenuShowsNothingAndNewMenuItemMakesTheFirstRecord) {
     EXPECT_EQ(states[0].text("name"), "MenuEditor");
     EXPECT_TRUE(dialogLines(states[0], 69).empty());
     EXPECT_EQ(dialogSelection(states[0], 69), -1);
-    EXPECT_TRUE(dialogLines(states[0], 57).empty());
+    // The functions and line kinds are offered from the start, for the first lines.
+    EXPECT_EQ(dialogLines(states[0], 57).size(), 24u);
     EXPECT_EQ(dialogLines(states[1], 69), std::vector<std::string>{"New Item"});
     EXPECT_EQ(dialogSelection(states[1], 69), 0);
-    EXPECT_TRUE(dialogLines(states[1], 57).empty()) << "filled only when the editor opens on a menu";
+    EXPECT_EQ(dialogLines(states[1], 57).size(), 24u);
     EXPECT_EQ(valueOf(windows, "Title1"), "1,New Item");
     EXPECT_EQ(valueOf(windows, "MaxIndex"), "1");
 }
@@ -324,15 +325,33 @@ TEST(MenuEditor, CutInTheFunctionFieldTakesItsSelection) {
     EXPECT_EQ(clipboard[0].text("text"), "Help");
 }
 
-// Before any entry field has been used, the clipboard commands do nothing.
+// Before the person has used an entry field, the clipboard commands do
+// nothing: the editor filling the fields with the first line is no use of them.
 TEST(MenuEditor, ClipboardCommandsNeedAFieldUsedFirst) {
+    for (bool emptyMenu : {true, false}) {
+        SCOPED_TRACE(emptyMenu ? "an empty menu" : "a menu of one line");
+        TemporaryDirectory windows;
+        auto result = edit(windows, emptyMenu ? "" : menuIni({{"Pad", "notepad"}}),
+                           "clipboard hello\n" + editMenu("Paste") + editMenu("Copy") + "dlg-dump\n");
+        auto states = dumps(result);
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(dialogText(states[0], 54), emptyMenu ? "" : "Pad");
+        EXPECT_EQ(dialogText(states[0], 55), emptyMenu ? "" : "notepad");
+        EXPECT_EQ(dialogText(states[0], 56), "");
+        EXPECT_EQ(dialogText(states[0], 57), "");
+        EXPECT_EQ(select(result.journal, {{"ev", "clipboard"}}).size(), 1u);
+    }
+}
+
+// Typing in a field makes it the one last used, as a click on it does.
+TEST(MenuEditor, TypingInAFieldMakesItTheOneThePasteGoesTo) {
     TemporaryDirectory windows;
-    auto result = edit(windows, "", "clipboard hello\n" + editMenu("Paste") + editMenu("Copy") +
-                                        "dlg-dump\n");
+    auto result = edit(windows, menuIni({{"Pad", "notepad"}}),
+                       "clipboard /srv\ndlg-text 56 x\n" + editMenu("Paste") + "dlg-dump\n");
     auto states = dumps(result);
     ASSERT_EQ(states.size(), 1u);
-    for (int id : {54, 55, 56, 57}) EXPECT_EQ(dialogText(states[0], id), "") << id;
-    EXPECT_EQ(select(result.journal, {{"ev", "clipboard"}}).size(), 1u);
+    EXPECT_EQ(dialogText(states[0], 56), "x/srv");
+    EXPECT_EQ(dialogText(states[0], 55), "notepad");
 }
 
 TEST(MenuEditor, BrowseCancelledLeavesTheFieldWithTheFocus) {
