@@ -256,6 +256,15 @@ INT GroupFileClass::ReadItem(INT ItemNo) {
         if (tags.minimized) ItemCmdShow = SW_SHOWMINIMIZED;
     }
 
+    // The stored command line is the program and, after the first blank, its
+    // parameters: "C:\GAMES\WINMINE.EXE MINES.INI".
+    if (char* blank = std::strchr(ItemCommand, ' ')) {
+        *blank = '\0';
+        const char* parameters = blank + 1;
+        while (*parameters == ' ') ++parameters;
+        lstrcpy(ItemParams, parameters);
+    }
+
     char commandDrive[3];
     char commandDir[66];
     char commandFile[9];
@@ -263,9 +272,13 @@ INT GroupFileClass::ReadItem(INT ItemNo) {
     splitPath(ItemCommand, commandDrive, commandDir, commandFile, commandExt);
 
     // The program is the stored file name in the record's directory, cut to
-    // the buffer when the two together are too long.
+    // the buffer when the two together are too long.  The record names a
+    // directory whether or not it ends with its separator.
     char program[256];
     lstrcpy(program, ItemWorkDir);
+    INT directoryLength = lstrlen(program);
+    if (directoryLength > 0 && program[directoryLength - 1] != '\\' && program[directoryLength - 1] != '/')
+        lstrcat(program, "\\");
     lstrcat(program, commandFile);
     lstrcat(program, commandExt);
     lstrcpy(ItemCommand, program);

@@ -165,6 +165,7 @@ struct ProgramCase {
     const char* program;
     const char* workDirectory;
     const char* shellDirectory;  // what the shell is given
+    const char* params = "";
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
@@ -174,12 +175,19 @@ const ProgramCase kProgramCases[] = {
      "C:\\WINDOWS"},
     {"RecordWithItsBackslash", kNotepad, [](GroupFileBuilder& g) { g.workDirectory(0, "D:\\APPS\\"); },
      "D:\\APPS\\NOTEPAD.EXE", "C:\\WINDOWS\\", "C:\\WINDOWS"},
+    // Real groups hold directory records with and without their backslash.
     {"RecordWithoutBackslash", kNotepad, [](GroupFileBuilder& g) { g.workDirectory(0, "D:\\APPS"); },
-     "D:\\APPSNOTEPAD.EXE", "C:\\WINDOWS\\", "C:\\WINDOWS"},
+     "D:\\APPS\\NOTEPAD.EXE", "C:\\WINDOWS\\", "C:\\WINDOWS"},
     {"ProgramAtTheRoot", "C:\\EDIT.COM", [](GroupFileBuilder&) {}, "EDIT.COM", "C:\\", "C:"},
     {"BareProgramName", "NOTEPAD.EXE", [](GroupFileBuilder&) {}, "NOTEPAD.EXE", "", ""},
-    {"ArgumentIsPartOfThePath", "C:\\WINDOWS\\NOTEPAD.EXE C:\\README.TXT", [](GroupFileBuilder&) {},
-     "README.TXT", "C:\\WINDOWS\\NOTEPAD.EXE C:\\", "C:\\WINDOWS\\NOTEPAD.EXE C:"},
+    // After the first blank the stored command holds the program's parameters.
+    {"ArgumentsAfterTheProgram", "C:\\WINDOWS\\NOTEPAD.EXE C:\\README.TXT", [](GroupFileBuilder&) {},
+     "NOTEPAD.EXE", "C:\\WINDOWS\\", "C:\\WINDOWS", "C:\\README.TXT"},
+    {"ArgumentsWithTheRecordsDirectory", "C:\\GAMES\\WINMINE.EXE MINES.INI",
+     [](GroupFileBuilder& g) { g.workDirectory(0, "C:\\GAMES"); }, "C:\\GAMES\\WINMINE.EXE",
+     "C:\\GAMES\\", "C:\\GAMES", "MINES.INI"},
+    {"SeveralArgumentsAndBlanks", "C:\\BIN\\TOOL.EXE   -a  -b", [](GroupFileBuilder&) {}, "TOOL.EXE",
+     "C:\\BIN\\", "C:\\BIN", "-a  -b"},
     {"RecordForAnotherItem", kNotepad, [](GroupFileBuilder& g) { g.workDirectory(1, "D:\\APPS\\"); },
      "NOTEPAD.EXE", "C:\\WINDOWS\\", "C:\\WINDOWS"},
     {"LaterRecordWins", kNotepad,
@@ -211,7 +219,7 @@ TEST_P(ItemProgram, IsTheStoredNameInTheRecordsDirectory) {
     EXPECT_STREQ(reader.ItemName, "Item");
     EXPECT_STREQ(reader.ItemCommand, GetParam().program);
     EXPECT_STREQ(reader.ItemWorkDir, GetParam().workDirectory);
-    EXPECT_STREQ(reader.ItemParams, "");
+    EXPECT_STREQ(reader.ItemParams, GetParam().params);
     EXPECT_EQ(reader.ItemCmdShow, SW_SHOWNORMAL);
 }
 
@@ -235,7 +243,7 @@ TEST_P(ItemProgram, StartsThroughTheShell) {
     ASSERT_EQ(shell.size(), 1u);
     EXPECT_EQ(shell[0].text("verb"), "open");
     EXPECT_EQ(shell[0].text("file"), GetParam().program);
-    EXPECT_EQ(shell[0].text("params"), "");
+    EXPECT_EQ(shell[0].text("params"), GetParam().params);
     EXPECT_EQ(shell[0].text("dir"), GetParam().shellDirectory);
     EXPECT_EQ(shell[0].number("show"), SW_SHOWNORMAL);
     EXPECT_EQ(shell[0].number("owner"), owner);
