@@ -100,10 +100,11 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # A Debian package of a Release build under /usr, checked as `make test` checks
-# the test build's: its files, their modes, what it depends on.
+# the test build's: its files, their modes, what it depends on.  The build
+# must show no warning.
 deb: deps
 	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIVOR_TESTS=OFF \
-	      -DCMAKE_INSTALL_PREFIX=/usr
+	      -DCMAKE_INSTALL_PREFIX=/usr -DTIVOR_WERROR=ON
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	rm -f $(DEB_BUILD)/tivor_*.deb
 	cd $(DEB_BUILD) && cpack

@@ -68,7 +68,7 @@ Reading skipped(Skip reason) { return Reading{std::nullopt, reason}; }
 
 }  // namespace
 
-Reading readApplication(const std::string& id, const DesktopEntry& entry,
+Reading readApplication(const std::string& id, const std::string& path, const DesktopEntry& entry,
                         const ImportEnvironment& environment) {
     if (!entry.found() || entry.string("Type") != "Application")
         return skipped(Skip::NotAnApplication);
@@ -84,9 +84,13 @@ Reading readApplication(const std::string& id, const DesktopEntry& entry,
     std::string name =
         entry.localeString("Name", localeNames(environment.messagesLocale)).value_or("");
     application.title = menuTitle(name, kLongestTitle);
+    ExecFields fields{name, entry.string("Icon").value_or(""), path};
     std::optional<std::vector<std::string>> arguments =
-        execArguments(entry.string("Exec").value_or(""));
+        execArguments(entry.string("Exec").value_or(""), fields);
     if (application.title.empty() || !arguments) return skipped(Skip::Invalid);
+    // A program nowhere to be found is as good as not installed: stale
+    // entries outlive what they started.
+    if (!isInstalled(arguments->front(), environment.searchPath)) return skipped(Skip::NotInstalled);
 
     if (entry.boolean("Terminal"))
         arguments->insert(arguments->begin(), {"x-terminal-emulator", "-e"});

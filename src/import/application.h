@@ -21,7 +21,7 @@ struct Application {
 
 enum class Skip : uint8_t {
     Hidden,            // Hidden, NoDisplay, or not for this desktop
-    NotInstalled,      // its TryExec program is not there
+    NotInstalled,      // its TryExec or Exec program is not there
     NotAnApplication,  // no [Desktop Entry], or of another Type
     Invalid,           // no Name, or no Exec that can be read
     Unwritable,        // its command or work directory cannot be a menu line
@@ -34,9 +34,11 @@ struct Reading {
     Skip skip = Skip::Invalid;  // when there is none
 };
 
-// The entry read as the menu line it makes.  A terminal program runs in
-// x-terminal-emulator -e; the title is the Name in the reader's language.
-Reading readApplication(const std::string& id, const DesktopEntry& entry,
+// The entry of the desktop file at `path` read as the menu line it makes.  A
+// terminal program runs in x-terminal-emulator -e; the title is the Name in
+// the reader's language.  One whose TryExec or Exec program cannot be found
+// on the search path (or, given whole, is no executable file) is not installed.
+Reading readApplication(const std::string& id, const std::string& path, const DesktopEntry& entry,
                         const ImportEnvironment& environment);
 
 }  // namespace applications

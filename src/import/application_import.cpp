@@ -46,7 +46,7 @@ std::vector<Application> installedApplications(const ImportEnvironment& environm
             count(counts, Skip::Invalid);
             continue;
         }
-        Reading reading = readApplication(file.id, DesktopEntry::parse(*text), environment);
+        Reading reading = readApplication(file.id, file.path, DesktopEntry::parse(*text), environment);
         if (reading.application)
             found.push_back(std::move(*reading.application));
         else

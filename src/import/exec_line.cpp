@@ -6,7 +6,6 @@ namespace {
 
 constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
 constexpr std::string_view kQuotedEscapes = "\"`$\\";
-constexpr std::string_view kFieldCodes = "fFuUickdDnNvm";
 
 bool isControl(char c) {
     auto byte = static_cast<unsigned char>(c);
@@ -19,6 +18,8 @@ struct Word {
     std::string text;
     bool hadFieldCode = false;
 };
+
+constexpr std::string_view kRemovedCodes = "fFuUdDnNvm";
 
 // The next argument from `exec` at `at`, quoting undone; nothing when it
 // breaks the quoting rules.
@@ -48,7 +49,10 @@ std::optional<std::string> nextArgument(std::string_view exec, std::size_t& at) 
     return std::nullopt;  // the quote never closed
 }
 
-std::optional<Word> withoutFieldCodes(std::string_view argument) {
+// The argument with its field codes taken out, or put in: %c and %k
+// become their text; %i, which only an argument of its own may hold, is
+// left to the caller.
+std::optional<Word> withFieldCodes(std::string_view argument, const ExecFields& fields) {
     Word word;
     for (std::size_t i = 0; i < argument.size(); ++i) {
         if (argument[i] != '%') {
@@ -59,7 +63,13 @@ std::optional<Word> withoutFieldCodes(std::string_view argument) {
         char code = argument[++i];
         if (code == '%') {
             word.text += '%';
-        } else if (isIn(kFieldCodes, code)) {
+        } else if (code == 'c') {
+            word.text += fields.name;
+            word.hadFieldCode = true;
+        } else if (code == 'k') {
+            word.text += fields.desktopFile;
+            word.hadFieldCode = true;
+        } else if (code == 'i' || isIn(kRemovedCodes, code)) {
             word.hadFieldCode = true;
         } else {
             return std::nullopt;
@@ -70,7 +80,7 @@ std::optional<Word> withoutFieldCodes(std::string_view argument) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> execArguments(std::string_view exec) {
+std::optional<std::vector<std::string>> execArguments(std::string_view exec, const ExecFields& fields) {
     std::vector<std::string> arguments;
     std::size_t at = 0;
     while (true) {
@@ -78,11 +88,15 @@ std::optional<std::vector<std::string>> execArguments(std::string_view exec) {
         if (at == exec.size()) break;
         std::optional<std::string> argument = nextArgument(exec, at);
         if (!argument) return std::nullopt;
-        std::optional<Word> word = withoutFieldCodes(*argument);
+        std::optional<Word> word = withFieldCodes(*argument, fields);
         if (!word) return std::nullopt;
         if (arguments.empty() && (word->hadFieldCode || word->text.empty() ||
                                   isIn(word->text, '=')))
             return std::nullopt;
+        if (*argument == "%i") {
+            if (!fields.icon.empty()) arguments.insert(arguments.end(), {"--icon", fields.icon});
+            continue;
+        }
         if (word->hadFieldCode && word->text.empty()) continue;
         arguments.push_back(std::move(word->text));
     }

@@ -20,7 +20,7 @@ std::vector<std::string> localeNames(std::string_view messagesLocale) {
 
     std::vector<std::string> names;
     const std::string withCountry = lang + "_" + std::string(country);
-    const std::string withModifier = "@" + std::string(modifier);
+    const std::string withModifier = std::string("@") + std::string(modifier);
     if (!country.empty() && !modifier.empty()) names.push_back(withCountry + withModifier);
     if (!country.empty()) names.push_back(withCountry);
     if (!modifier.empty()) names.push_back(lang + withModifier);

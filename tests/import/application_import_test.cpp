@@ -23,13 +23,14 @@ using applications::summaryOf;
 
 const std::string kFixtures = TVR_SOURCE_DIR "/tests/import/fixtures";
 
-// A German reader on Xfce, TryExec programs looked for in /usr/bin and /bin.
+// A German reader on Xfce, programs looked for in the fixtures' bin (where the
+// applications' programs are) and in /usr/bin and /bin.
 ImportEnvironment fixtureMachine() {
     ImportEnvironment environment;
     environment.dataDirectories = {kFixtures + "/home", kFixtures + "/local", kFixtures + "/usr"};
     environment.currentDesktops = {"XFCE"};
     environment.messagesLocale = "de_DE.UTF-8";
-    environment.searchPath = "/usr/bin:/bin";
+    environment.searchPath = kFixtures + "/bin:/usr/bin:/bin";
     return environment;
 }
 
@@ -170,6 +171,36 @@ INSTANTIATE_TEST_SUITE_P(
         TriggerCase{"AHotKey", "hotKey=116\n", "hotKey=116\n"}),
     [](const testing::TestParamInfo<TriggerCase>& info) { return info.param.name; });
 
+// A program that is nowhere to be found is not installed, whatever TryExec
+// says; what the Exec line says of the application itself is put in.
+TEST_F(ApplicationImport, AnExecProgramNowhereToBeFoundIsNotInstalled) {
+    testing_support::TemporaryDirectory machine;
+    std::filesystem::create_directories(machine.file("data/applications"));
+    std::filesystem::create_directories(machine.file("bin"));
+    machine.write("bin/viewer", "#!/bin/sh\n");
+    std::filesystem::permissions(machine.file("bin/viewer"), std::filesystem::perms::owner_all);
+    const std::string entry = "[Desktop Entry]\nType=Application\nCategories=Graphics;\n";
+    machine.write("data/applications/viewer.desktop",
+                  entry + "Name=Viewer\nIcon=viewer-icon\nExec=viewer --title %c %i --from %k %f\n");
+    machine.write("data/applications/gone.desktop", entry + "Name=Gone\nExec=tivor-test-gone\n");
+    machine.write("bin/readme", "not a program\n");
+    std::filesystem::permissions(machine.file("bin/readme"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    machine.write("data/applications/plain.desktop", entry + "Name=Plain\nExec=" + machine.file("bin/readme") + "\n");
+    machine.write("data/applications/tried.desktop",
+                  entry + "Name=Tried\nTryExec=viewer\nExec=tivor-test-gone --x\n");
+    ImportEnvironment environment;
+    environment.dataDirectories = {machine.file("data")};
+    environment.searchPath = machine.file("bin");
+    auto counts = importApplications(environment);
+    EXPECT_EQ(summaryOf(counts), "Applications: 1 added, 0 already on the menu, 3 skipped (3 not installed)." +
+                                     kRightButtonSaid);
+    EXPECT_NE(tivorIni().find("Execute2=viewer --title Viewer --icon viewer-icon --from " +
+                              machine.file("data/applications/viewer.desktop") + "\n"),
+              std::string::npos)
+        << tivorIni();
+}
+
 // Four ids are left (996 to 999; 995 is taken): a sub-menu with two items.
 TEST_F(ApplicationImport, TakesWhatFitsWhenTheIdsRunOut) {
     writeTivorIni("[menu]\nrightButton=1\n[Process]\nMaxIndex=1\nNextID=994\n[Titles]\nTitle1=995,Clock\n"
@@ -234,7 +265,7 @@ std::vector<std::string> fixtureEnvironment(const std::string& windowsDirectory)
     return {"XDG_DATA_HOME=" + kFixtures + "/home",
             "XDG_DATA_DIRS=" + kFixtures + "/local:relative/ignored:" + kFixtures + "/usr",
             "XDG_CURRENT_DESKTOP=Unity:XFCE", "LANG=de_DE.UTF-8", "LC_MESSAGES=",
-            "PATH=/usr/bin:/bin", "TIVOR_WINDIR=" + windowsDirectory};
+            "PATH=" + kFixtures + "/bin:/usr/bin:/bin", "TIVOR_WINDIR=" + windowsDirectory};
 }
 
 // The program reads the machine from its environment and makes the Windows

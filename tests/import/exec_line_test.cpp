@@ -69,4 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"\"\" -x", kInvalid},
         ExecCase{"LANG=C prog", kInvalid}));
 
+// %c, %i and %k stand for what the desktop file says of itself.
+TEST(ExecFieldCodes, NameIconAndDesktopFileArePutIn) {
+    applications::ExecFields fields{"digiKam", "digikam", "/usr/share/applications/org.kde.digikam.desktop"};
+    EXPECT_EQ(execArguments("digikam -qwindowtitle %c %i %k", fields),
+              (Arguments{"digikam", "-qwindowtitle", "digiKam", "--icon", "digikam",
+                         "/usr/share/applications/org.kde.digikam.desktop"}));
+    EXPECT_EQ(execArguments("prog --title=%c %f", fields), (Arguments{"prog", "--title=digiKam"}));
+    // No Icon: %i stands for nothing at all.
+    fields.icon.clear();
+    EXPECT_EQ(execArguments("prog %i -x", fields), (Arguments{"prog", "-x"}));
+    EXPECT_EQ(execArguments("%c", fields), std::nullopt) << "a field code is no program";
+}
+
 }  // namespace

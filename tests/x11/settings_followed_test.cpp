@@ -48,7 +48,7 @@ TEST_F(SettingsFollowedOnDisplay, AnImportOnAnEmptyDirectoryThenARightClickOpens
     const std::string fixtures = TVR_SOURCE_DIR "/tests/import/fixtures";
     Process import({TVR_BINARY, "--import-applications"},
                    {"TIVOR_WINDIR=" + windows.path(), "XDG_DATA_HOME=" + fixtures + "/home",
-                    "XDG_DATA_DIRS=" + fixtures + "/usr", "PATH=/usr/bin:/bin"},
+                    "XDG_DATA_DIRS=" + fixtures + "/usr", "PATH=" + fixtures + "/bin:/usr/bin:/bin"},
                    work.file("import.err"));
     ASSERT_EQ(import.waitForExit(), 0) << work.read("import.err");
 

@@ -100,7 +100,8 @@ std::optional<std::string> resolvedOnDrive(char letter, const std::vector<std::s
 }
 
 std::optional<std::string> resolvedLinux(const std::vector<std::string>& components) {
-    std::string path = "/" + joined(components, '/');
+    std::string path = "/";
+    path += joined(components, '/');
     // A Linux path into a mapped drive matches without regard to case, as the
     // drive's own names do.
     if (std::optional<OnDrive> drive = driveHolding(path))
@@ -131,7 +132,8 @@ std::optional<Directory> Directory::at(std::string_view linuxPath) {
         linuxPath.find('\0') != std::string_view::npos)
         return std::nullopt;
     Directory directory;
-    directory.linuxPath_ = "/" + joined(walked({}, linuxPath), '/');
+    directory.linuxPath_ = "/";
+    directory.linuxPath_ += joined(walked({}, linuxPath), '/');
     directory.path_ = directory.linuxPath_;
     if (std::optional<OnDrive> drive = driveHolding(directory.linuxPath_)) {
         directory.drive_ = drive->letter;

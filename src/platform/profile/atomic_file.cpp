@@ -173,7 +173,7 @@ std::optional<std::string> fileReplacedFor(const std::string& path) {
 }
 
 bool isTemporaryFor(std::string_view entryName, std::string_view targetName) {
-    std::string prefix = "." + std::string(targetName) + std::string(kTemporaryMark);
+    std::string prefix = std::string(".") + std::string(targetName) + std::string(kTemporaryMark);
     return entryName.size() > prefix.size() && entryName.substr(0, prefix.size()) == prefix;
 }
 

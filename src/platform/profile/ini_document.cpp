@@ -122,7 +122,7 @@ EditResult IniDocument::setValue(std::string_view section, std::string_view key,
     std::optional<std::size_t> header = findSection(section);
     if (!header) {
         if (!lines_.empty() && !lines_.back().isBlank()) appendLine("");
-        appendLine("[" + std::string(section) + "]");
+        appendLine(std::string("[") + std::string(section) + "]");
         appendLine(std::string(key) + "=" + std::string(value));
         return EditResult::Changed;
     }

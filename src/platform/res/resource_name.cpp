@@ -44,7 +44,10 @@ bool ResourceName::matches(const ResourceName& other) const {
 }
 
 std::string ResourceName::describe() const {
-    return isNumber ? "#" + std::to_string(number) : text;
+    if (!isNumber) return text;
+    std::string name = "#";
+    name += std::to_string(number);
+    return name;
 }
 
 }  // namespace res

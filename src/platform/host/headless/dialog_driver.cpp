@@ -50,7 +50,7 @@ std::string jsonArray(const std::vector<std::string>& items) {
 }
 
 std::string selectionJson(DWORD selection) {
-    return "[" + std::to_string(LOWORD(selection)) + "," + std::to_string(HIWORD(selection)) + "]";
+    return std::string("[") + std::to_string(LOWORD(selection)) + "," + std::to_string(HIWORD(selection)) + "]";
 }
 
 std::string controlJson(HWND control) {

@@ -41,7 +41,11 @@ bool canBeHotKey(INT key) {
 
 std::string keyName(INT key) {
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
-    if (key >= VK_F1 && key < VK_F1 + 24) return "F" + std::to_string(key - VK_F1 + 1);
+    if (key >= VK_F1 && key < VK_F1 + 24) {
+        std::string name = "F";
+        name += std::to_string(key - VK_F1 + 1);
+        return name;
+    }
     switch (key) {
         case VK_SPACE: return "Space";
         case VK_RETURN: return "Enter";
