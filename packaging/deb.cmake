@@ -11,8 +11,7 @@ define, whose lines start programs, open documents or run built-in functions:
 arranging windows, a Run dialog, program groups, leaving the session. A Setup
 dialog and a Menu Editor keep the menu and the settings in one file, tivor.ini.")
 if(NOT CPACK_DEBIAN_PACKAGE_MAINTAINER)
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER
-      "Tivor maintainers <maintainers@users.noreply.c-seed-21e69825.example>")
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TIVOR_MAINTAINER}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

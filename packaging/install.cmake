@@ -13,6 +13,9 @@ endforeach()
 # The README keeps its links to docs/ working where it is installed.
 file(GLOB TIVOR_DOCS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.png)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES copyright ${TIVOR_CHANGELOG} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/bench/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/bench)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${TIVOR_DOCS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 # The autostart entry is system configuration, placed when installing rather
