@@ -15,7 +15,7 @@ FUZZ_TIMEOUT ?= 5
 FUZZ_RUNS ?= -1
 JOBS       := $(shell nproc)
 
-.PHONY: run test deps build test-build fuzz-build fuzz fuzz-merge torture install deb clean
+.PHONY: run test deps build-deps build test-build fuzz-build fuzz fuzz-merge torture install uninstall deb clean
 
 # The headless demo sessions run on fresh copies of the example Windows directories
 # and take the README's pictures.  With a display, Tivor then runs on it for real,
@@ -45,7 +45,11 @@ test: test-build fuzz-build
 deps:
 	@sh scripts/install-deps
 
-build: deps
+# What building alone needs: `make run` and `make install` ask for no test tools.
+build-deps:
+	@sh scripts/install-deps build
+
+build: build-deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIVOR_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -99,10 +103,15 @@ fuzz-merge:
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# What `make install` put, with the same PREFIX and DESTDIR, removed again.
+uninstall:
+	sh scripts/uninstall $(BUILD) "$(PREFIX)" "$(DESTDIR)"
+
 # A Debian package of a Release build under /usr, checked as `make test` checks
 # the test build's: its files, their modes, what it depends on.  The build
 # must show no warning.
-deb: deps
+deb:
+	@sh scripts/install-deps deb
 	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIVOR_TESTS=OFF \
 	      -DCMAKE_INSTALL_PREFIX=/usr -DTIVOR_WERROR=ON
 	cmake --build $(DEB_BUILD) -j $(JOBS)
