@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"MiddleClick", "middleButton=1\n", "click MBUTTON 310 310\n", 1},
         ClickCase{"DoubleClickSettingTwo", "rightButton=1\ndoubleClick=2\n",
                   "click RBUTTON 310 310\ndismiss\ndblclick RBUTTON 310 310\n", 0},
-        ClickCase{"ClickBesideTheIcon", "rightButton=1\n", "click RBUTTON 200 200\n", 0}),
+        ClickCase{"ClickBesideTheIcon", "rightButton=1\n", "click RBUTTON 200 200\n", 0},
+        // The title under the icon answers as the icon does.
+        ClickCase{"RightClickOnTheTitle", "rightButton=1\n", "click RBUTTON 316 340\n", 1},
+        ClickCase{"RightDoubleClickOnTheTitle", "rightButton=1\ndoubleClick=1\n",
+                  "dblclick RBUTTON 316 340\n", 1}),
     [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
 
 TEST(IconWindow, DesktopTriggerWantsTheButtonHeldNotFreshlyPressed) {

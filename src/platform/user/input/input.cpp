@@ -92,15 +92,12 @@ HWND childUnder(HWND parent) {
     return parent;
 }
 
-// The topmost visible top-level window under the cursor, disabled or not.
+// The topmost visible top-level window under the cursor, disabled or not; an
+// icon's title is its icon's.
 HWND topLevelUnderCursor() {
     for (HWND handle : stackingOrder()) {
         const Window* window = find(handle);
-        if (!window || !isVisible(*window)) continue;
-        RECT r = screenRect(*window);
-        if (cursorPosition.x >= r.left && cursorPosition.x < r.right &&
-            cursorPosition.y >= r.top && cursorPosition.y < r.bottom)
-            return handle;
+        if (window && isVisible(*window) && showsAt(*window, cursorPosition)) return handle;
     }
     return 0;
 }

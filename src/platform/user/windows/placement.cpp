@@ -278,10 +278,7 @@ HWND WindowFromPoint(POINT point) {
     for (HWND handle : user::stackingOrder()) {
         const user::Window* window = user::find(handle);
         if (!window || !user::isVisible(*window) || (window->style & WS_DISABLED)) continue;
-        RECT rect = user::screenRect(*window);
-        if (point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
-            point.y < rect.bottom)
-            return handle;
+        if (user::showsAt(*window, point)) return handle;
     }
     return user::desktop();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/gdi/frame.h"
+#include "platform/gdi/window_picture.h"
 #include "platform/gdi/window_surfaces.h"
 #include "platform/host/host.h"
 
@@ -161,6 +162,17 @@ RECT screenRect(const Window& window) {
     if (!isMinimized(window)) return window.normal;
     const POINT& at = window.iconPosition;
     return {at.x, at.y, static_cast<INT>(at.x + kIconSize), static_cast<INT>(at.y + kIconSize)};
+}
+
+bool showsAt(const Window& window, POINT point) {
+    auto within = [&](int left, int top, int right, int bottom) {
+        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+    };
+    RECT r = screenRect(window);
+    if (within(r.left, r.top, r.right, r.bottom)) return true;
+    if (isChild(window) || !isMinimized(window)) return false;
+    gdi::Rect title = gdi::iconTitleRect(window.text, r.left, r.top);
+    return within(title.left, title.top, title.right, title.bottom);
 }
 
 const std::vector<HWND>& stackingOrder() { return stacking; }

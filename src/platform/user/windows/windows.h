@@ -68,6 +68,9 @@ bool isMinimized(const Window& window);
 bool isTopmost(const Window& window);
 // Where the window is on the screen: its icon while minimized, else its rectangle.
 RECT screenRect(const Window& window);
+// Whether the point is on the window as a person sees it: its rectangle, and
+// for an icon its title as well, which answers as the icon does.
+bool showsAt(const Window& window, POINT point);
 
 // Top-level windows, front first: topmost windows before the rest.
 const std::vector<HWND>& stackingOrder();

@@ -80,7 +80,7 @@ void putPixels(const Connection& connection, Window window, GC gc, const gdi::Su
 }
 
 void shapeTo(const Connection& connection, Window window, const gdi::Picture& picture,
-             const gdi::Rect& input) {
+             const std::vector<gdi::Rect>& input) {
     ::Display* display = connection.display();
     if (picture.opaque.empty()) {
         XShapeCombineMask(display, window, ShapeBounding, 0, 0, 0, ShapeSet);
@@ -101,11 +101,15 @@ void shapeTo(const Connection& connection, Window window, const gdi::Picture& pi
         XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, runs.data(),
                                 static_cast<int>(runs.size()), ShapeSet, YXBanded);
     }
-    gdi::Rect device = toDevice(input, connection.scale());
-    XRectangle area{static_cast<short>(device.left), static_cast<short>(device.top),
-                    static_cast<unsigned short>(std::max(device.width(), 0)),
-                    static_cast<unsigned short>(std::max(device.height(), 0))};
-    XShapeCombineRectangles(display, window, ShapeInput, 0, 0, &area, 1, ShapeSet, Unsorted);
+    std::vector<XRectangle> areas;
+    for (const gdi::Rect& rect : input) {
+        gdi::Rect device = toDevice(rect, connection.scale());
+        areas.push_back({static_cast<short>(device.left), static_cast<short>(device.top),
+                         static_cast<unsigned short>(std::max(device.width(), 0)),
+                         static_cast<unsigned short>(std::max(device.height(), 0))});
+    }
+    XShapeCombineRectangles(display, window, ShapeInput, 0, 0, areas.data(), static_cast<int>(areas.size()),
+                            ShapeSet, Unsorted);
 }
 
 }  // namespace x11

@@ -3,6 +3,8 @@
 
 #include <X11/Xlib.h>
 
+#include <vector>
+
 #include "platform/gdi/window_picture.h"
 #include "platform/host/x11/connection.h"
 
@@ -13,9 +15,9 @@ void putPixels(const Connection& connection, Window window, GC gc, const gdi::Su
                const gdi::Rect& area);
 
 // Cuts `window` to the opaque device pixels of `picture` (all of it when
-// every pixel is), and lets it take the mouse only inside `input` (in the
-// picture's logical coordinates).
+// every pixel is), and lets it take the mouse only inside the `input`
+// rectangles (in the picture's logical coordinates).
 void shapeTo(const Connection& connection, Window window, const gdi::Picture& picture,
-             const gdi::Rect& input);
+             const std::vector<gdi::Rect>& input);
 
 }  // namespace x11

@@ -123,16 +123,19 @@ void Presenter::showPicture(HWND handle, const user::Window& window, Shown& show
     if (!picture) return;
     Look look = lookOf(window);
     RECT place = user::screenRect(window);
-    gdi::Rect input{0, 0, picture->rect.width(), picture->rect.height()};
+    std::vector<gdi::Rect> input{{0, 0, picture->rect.width(), picture->rect.height()}};
     if (look == Look::Icon) {
-        // The mouse finds the icon where the platform does: on the icon, not its title.
-        input = gdi::Rect{place.left, place.top, place.right, place.bottom}.movedBy(
-            -picture->rect.left, -picture->rect.top);
+        // The mouse finds the icon where the platform does: on the icon and on
+        // its title, not around them.
+        gdi::Rect icon{place.left, place.top, place.right, place.bottom};
+        gdi::Rect title = gdi::iconTitleRect(window.text, place.left, place.top);
+        input = {icon.movedBy(-picture->rect.left, -picture->rect.top),
+                 title.movedBy(-picture->rect.left, -picture->rect.top)};
     } else if (look == Look::Framed) {
         gdi::Rect inside = gdi::insideFrame(window);
         picture->pixels = picture->pixels.crop(inside);
         picture->rect = inside.movedBy(picture->rect.left, picture->rect.top);
-        input = {0, 0, inside.width(), inside.height()};
+        input = {{0, 0, inside.width(), inside.height()}};
     }
     if (!shown.window || shown.created != window.created || shown.window->look() != look) {
         shown.window = std::make_unique<ShownWindow>(connection_, look, picture->rect);
@@ -163,7 +166,7 @@ void Presenter::presentMenus() {
         menu.setTitle("Tivor menu");
         menu.showArrow();
         menu.setVisible(true);
-        menu.show(std::move(picture), {}, appearing);
+        menu.show(std::move(picture), {{}}, appearing);
     }
     // A closed menu's window waits for the next menu with no picture: the next
     // is painted whole as it appears.

@@ -245,7 +245,7 @@ void ShownWindow::askForState(Atom state, bool add) {
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
-void ShownWindow::show(gdi::Picture picture, const gdi::Rect& input, bool whole) {
+void ShownWindow::show(gdi::Picture picture, const std::vector<gdi::Rect>& input, bool whole) {
     gdi::Rect changed =
         whole ? picture.pixels.deviceBounds() : changedArea(shown_.pixels, picture.pixels);
     if (changed.left == 0 && changed.top == 0 && changed.right == picture.pixels.deviceWidth() &&
@@ -254,7 +254,8 @@ void ShownWindow::show(gdi::Picture picture, const gdi::Rect& input, bool whole)
     bool resized = picture.pixels.deviceWidth() != shown_.pixels.deviceWidth() ||
                    picture.pixels.deviceHeight() != shown_.pixels.deviceHeight();
     bool reshape = look_ == Look::Icon && (!shaped_ || resized || picture.opaque != shown_.opaque ||
-                                           !sameRect(input, input_));
+                                           !std::equal(input.begin(), input.end(), input_.begin(),
+                                                       input_.end(), sameRect));
     shown_ = std::move(picture);
     if (!changed.empty()) putPixels(connection_, id_, gc_, shown_.pixels, changed);
     if (reshape) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/window_picture.h"
 #include "platform/host/x11/connection.h"
@@ -43,9 +44,10 @@ public:
     // Whether drag sources are told files may be dropped here (XDND).
     void setDropAware(bool aware);
     // Shows `picture` (the window's size), sending what changed since the last;
-    // an icon is shaped to its opaque pixels and takes the mouse in `input` only.
-    // Puts what changed since the last picture on the screen, or all of it.
-    void show(gdi::Picture picture, const gdi::Rect& input, bool whole = false);
+    // an icon is shaped to its opaque pixels and takes the mouse in the
+    // `input` rectangles only.  Puts what changed since the last picture on
+    // the screen, or all of it.
+    void show(gdi::Picture picture, const std::vector<gdi::Rect>& input, bool whole = false);
     // An exposure of `area`, in device pixels: `serial` is the last request of
     // ours the server had done when it told us.
     void repaint(const gdi::Rect& area, unsigned long serial);
@@ -78,7 +80,7 @@ private:
     bool arrowShown_ = false;
     // The request that put the whole picture on the screen last.
     unsigned long wholePutAt_ = 0;
-    gdi::Rect input_;
+    std::vector<gdi::Rect> input_;
     bool mapped_ = false;
     bool viewable_ = false;
     bool framedByManager_ = false;
