@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             requireTerminated(group.ItemIconPath, "an icon path is not terminated");
             requireTerminated(group.ItemParams, "parameters are not terminated");
             requireTerminated(group.ItemWorkDir, "a work directory is not terminated");
-            require(group.ItemParams[0] == '\0', "the reader filled in parameters");
+            // Parameters are what follows the stored command's first blanks.
+            require(group.ItemParams[0] != ' ', "parameters start with a blank");
             require(group.ItemCmdShow == SW_SHOWNORMAL || group.ItemCmdShow == SW_SHOWMINIMIZED,
                     "an item has a show state the format cannot give");
         }
