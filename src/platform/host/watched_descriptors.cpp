@@ -12,15 +12,18 @@ struct Watched {
     std::function<void()> readable;
 };
 
+// Never destroyed: a watcher that is itself a static (the profile files'
+// queue) gives its descriptor back as the program ends, in whatever order
+// the statics go.
 std::vector<Watched>& watched() {
-    static std::vector<Watched> list;
-    return list;
+    static auto* list = new std::vector<Watched>;
+    return *list;
 }
 
 // The descriptors alone, kept beside the list: a host asks at every wait.
 std::vector<int>& descriptors() {
-    static std::vector<int> list;
-    return list;
+    static auto* list = new std::vector<int>;
+    return *list;
 }
 
 void listDescriptors() {

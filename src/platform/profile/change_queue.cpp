@@ -26,7 +26,7 @@ constexpr std::size_t kLargestEvent = sizeof(inotify_event) + NAME_MAX + 1;
 
 }  // namespace
 
-ChangeQueue::~ChangeQueue() { closeQueue(false); }
+ChangeQueue::~ChangeQueue() { closeQueue(); }
 
 bool ChangeQueue::openQueue() {
     fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -43,8 +43,8 @@ bool ChangeQueue::openQueue() {
     return false;
 }
 
-void ChangeQueue::closeQueue(bool tellHost) {
-    if (fd_ >= 0 && tellHost) host::unwatchDescriptor(fd_);
+void ChangeQueue::closeQueue() {
+    if (fd_ >= 0) host::unwatchDescriptor(fd_);
     if (fd_ >= 0) ::close(fd_);
     if (readiness_ >= 0) ::close(readiness_);
     fd_ = readiness_ = -1;

@@ -51,9 +51,8 @@ public:
 
 private:
     bool openQueue();
-    // `tellHost`: the host stops waiting on the queue (not as the program ends,
-    // when the host's list may be gone before us).
-    void closeQueue(bool tellHost = true);
+    // The host stops waiting on the queue as it closes.
+    void closeQueue();
     void leaveParentsQueue();
     void tell(const DirectoryEvent& event);
 

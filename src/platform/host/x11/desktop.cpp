@@ -71,9 +71,9 @@ bool Desktop::waitForEvents(int timeout, std::vector<pollfd>& others) {
         XFlush(display);
         lookedAfterRequest_ = NextRequest(display);
         eventsRead_ = false;
-        if (XEventsQueued(display, QueuedAfterReading) > 0) return true;
+        if (XEventsQueued(display, QueuedAfterReading) > 0) return glanceAt(others);
     }
-    if (XEventsQueued(display, QueuedAlready) > 0) return true;
+    if (XEventsQueued(display, QueuedAlready) > 0) return glanceAt(others);
     if (presenter_.grabPending()) timeout = timeout < 0 ? kGrabRetry : std::min(timeout, kGrabRetry);
     polled_.assign(1, {ConnectionNumber(display), POLLIN, 0});
     polled_.insert(polled_.end(), others.begin(), others.end());
@@ -83,6 +83,15 @@ bool Desktop::waitForEvents(int timeout, std::vector<pollfd>& others) {
         // A signal came: everything is looked at.
         others[i].revents = ready < 0 ? POLLIN : polled_[i + 1].revents;
     return ready < 0 || polled_[0].revents != 0;
+}
+
+// Events are waiting already, but what came on the other descriptors before
+// them must still be seen in the same round: a click that follows an editor's
+// save must not be handled before the save is.
+bool Desktop::glanceAt(std::vector<pollfd>& others) {
+    if (!others.empty() && poll(others.data(), others.size(), 0) < 0)
+        for (pollfd& other : others) other.revents = POLLIN;
+    return true;
 }
 
 void Desktop::handleEvents(bool eventsCame) {

@@ -64,6 +64,8 @@ public:
     void pointerMayHaveMoved() { keyState_.pointerMayHaveMoved(); }
 
 private:
+    // The other descriptors looked at without waiting; always true.
+    static bool glanceAt(std::vector<pollfd>& others);
     explicit Desktop(std::unique_ptr<Connection> connection);
     void handle(XEvent& event);
 

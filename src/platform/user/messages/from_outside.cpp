@@ -63,6 +63,8 @@ bool deliverFromOutside() {
     return sendWaitingRequest();
 }
 
+bool deliverProfileNews() { return !input::capturing() && tellOfProfileChanges(); }
+
 channel::Answer requestArrived(const channel::Request& request) {
     if (input::capturing() || waiting.size() >= kRequestsWaiting || requestsBeingHandled >= kRequestsInside)
         return channel::Answer::Busy;

@@ -14,6 +14,10 @@ namespace user {
 
 // Sends what has come; true when anything was sent.
 bool deliverFromOutside();
+// Tells of profile changes only.  GetMessage calls it before it takes input
+// from the queue: a click that came after an editor saved the file must
+// find the saved settings, not open the menu on the old ones.
+bool deliverProfileNews();
 
 // A request has come over the channel: the answer its asker gets.  Taken
 // requests are sent at the next deliverFromOutside().

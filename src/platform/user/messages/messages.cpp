@@ -182,6 +182,7 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
             *msg = {0, WM_QUIT, 0, 0, user::now(), {}};
             return FALSE;
         }
+        if (user::deliverProfileNews()) continue;
         if (auto taken = user::takeMessage(window, filterMin, filterMax, true)) {
             *msg = *taken;
             return msg->message != WM_QUIT;
