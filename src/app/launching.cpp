@@ -1,14 +1,16 @@
 // Starting programs from lists of names: WIN.INI's load= and run= lines, Tivor's
 // own command line, and files dropped on the icon.  Every name goes to the shell
-// on its own, so an item never carries arguments.
+// on its own, so an item never carries arguments.  Only a dropped file was
+// chosen by someone looking: it alone is said on the screen when it cannot start.
 #include <vector>
 
+#include "app/chosen_start.h"
 #include "app/tvrclass.h"
 
 namespace {
 
 // Opens every run of characters between separators; empty runs open nothing.
-void openEach(char* text, char separator, INT show) {
+void openEach(char* text, char separator, INT show, bool chosen = false) {
     char* item = text;
     while (*item) {
         while (*item == separator) ++item;
@@ -17,7 +19,10 @@ void openEach(char* text, char separator, INT show) {
         while (*end && *end != separator) ++end;
         bool last = *end == '\0';
         *end = '\0';
-        ShellExecute(Tivor.hWnd, "open", item, nullptr, nullptr, show);
+        if (chosen)
+            startChosen(Tivor.hWnd, item, nullptr, nullptr, show);
+        else
+            ShellExecute(Tivor.hWnd, "open", item, nullptr, nullptr, show);
         if (last) break;
         item = end + 1;
     }
@@ -56,7 +61,7 @@ void TivorObjectClass::dragFiles(UINT wParam) {
         // than the 79 characters a DOS path had, and a cut one opens the wrong file.
         std::vector<char> fileName(static_cast<size_t>(DragQueryFile(drop, i, nullptr, 0)) + 1, '\0');
         DragQueryFile(drop, i, fileName.data(), static_cast<UINT>(fileName.size()));
-        runCmdLine(fileName.data());
+        openEach(fileName.data(), ' ', SW_SHOWNORMAL, true);
     }
     DragFinish(drop);
 }

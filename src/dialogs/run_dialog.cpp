@@ -1,5 +1,6 @@
 // The Run dialog: a command line typed or browsed for, started through the
 // shell's open action in the show state of the checked radio button.
+#include "app/chosen_start.h"
 #include "app/tvrclass.h"
 #include "dialogs/file_filters.h"
 #include "dialogs/show_state_buttons.h"
@@ -24,7 +25,7 @@ void startCommandLine(HWND hDlg) {
         CommandLine[i] = '\0';
         break;
     }
-    ShellExecute(hDlg, "open", CommandLine, FileParams, nullptr, CmdShow);
+    startChosen(hDlg, CommandLine, FileParams, nullptr, CmdShow);
 }
 
 // The open-file dialog, starting from the field's text; a chosen file

@@ -1,6 +1,7 @@
 // The Group dialog: the items of one group file in a list, and Run to start
 // the one picked.  The file is read afresh for each message that needs it and
 // closed before the message has been handled.
+#include "app/chosen_start.h"
 #include "app/tvrclass.h"
 #include "groups/grpclass.h"
 
@@ -41,7 +42,8 @@ void runSelectedItem(HWND hDlg, LPCSTR path) {
     GroupFileClass theGroup;
     if (openGroup(theGroup, hDlg, path)) {
         auto selected = static_cast<INT>(SendDlgItemMessage(hDlg, kItemList, LB_GETCURSEL, 0, 0));
-        if (selected >= 0 && theGroup.ReadItem(selected) == 1) theGroup.RunItem();
+        if (selected >= 0 && theGroup.ReadItem(selected) == 1)
+            sayWhenNotStarted(hDlg, theGroup.ItemCommand, theGroup.RunItem());
     }
     theGroup.CloseFile();
 }

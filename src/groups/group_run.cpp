@@ -1,12 +1,15 @@
 // Starting whole groups: a named group file, and the startup group in the
 // Windows directory.  Also the name of the group the Group dialog shows.
+#include "app/chosen_start.h"
 #include "app/tvrclass.h"
 #include "groups/grpclass.h"
 
 namespace {
 
 // Starts every filled item of the group, one after another, without waiting.
-void runWholeGroup(LPCSTR path, HWND owner) {
+// `sayFailures`: the user asked for the group, and hears of an item that
+// cannot start.
+void runWholeGroup(LPCSTR path, HWND owner, bool sayFailures) {
     GroupFileClass reader;
     reader.InitObject(owner);
     reader.SetFile(path);
@@ -14,8 +17,11 @@ void runWholeGroup(LPCSTR path, HWND owner) {
     if (reader.GetFileSize() > 0) {
         reader.ReadInHeader();
         INT count = reader.GetItemCount();
-        for (INT index = 0; index < count; ++index)
-            if (reader.ReadItem(index) == 1) reader.RunItem();
+        for (INT index = 0; index < count; ++index) {
+            if (reader.ReadItem(index) != 1) continue;
+            HINSTANCE started = reader.RunItem();
+            if (sayFailures) sayWhenNotStarted(owner, reader.ItemCommand, started);
+        }
     }
     reader.CloseFile();
 }
@@ -27,7 +33,7 @@ void TivorObjectClass::setGroup(LPSTR FileName) { lstrcpy(szGroupFileName, FileN
 void TivorObjectClass::groupRun(LPSTR groupfile) {
     char szgroupRun[256];
     lstrcpy(szgroupRun, groupfile ? groupfile : "");
-    runWholeGroup(szgroupRun, hWnd);
+    runWholeGroup(szgroupRun, hWnd, true);
 }
 
 void TivorObjectClass::executeStartupFolder() {
@@ -38,5 +44,5 @@ void TivorObjectClass::executeStartupFolder() {
         lstrcat(szStartup, "startup.grp");
     else
         lstrcat(szStartup, "\\startup.grp");
-    runWholeGroup(szStartup, hWnd);
+    runWholeGroup(szStartup, hWnd, false);
 }

@@ -288,12 +288,12 @@ INT GroupFileClass::ReadItem(INT ItemNo) {
     return 1;
 }
 
-void GroupFileClass::RunItem() {
+HINSTANCE GroupFileClass::RunItem() {
     char directory[256];
     lstrcpy(directory, ItemWorkDir);
     INT length = lstrlen(directory);
     if (length > 0 && directory[length - 1] == '\\') directory[length - 1] = '\0';
-    ShellExecute(hWnd, "open", ItemCommand, ItemParams, directory, ItemCmdShow);
+    return ShellExecute(hWnd, "open", ItemCommand, ItemParams, directory, ItemCmdShow);
 }
 
 // ---------------------------------------------------------------- dumps

@@ -57,7 +57,7 @@ public:
     INT GetItemCount();
     LPSTR FolderTitle();
     INT ReadItem(INT ItemNo);
-    void RunItem();
+    HINSTANCE RunItem();
     void DisplayHeaderData();
     void DisplayItemData();
 

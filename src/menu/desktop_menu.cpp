@@ -1,5 +1,6 @@
 // The desktop menu: built from the records, popped up where the user is, and the
 // chosen line carried out.
+#include "app/chosen_start.h"
 #include "app/tvrclass.h"
 #include "commands/runfunction.h"
 #include "menu/desktop_menu.h"
@@ -76,7 +77,7 @@ void TivorObjectClass::executeDesktopMenu(UINT wParam) {
     if (szFunction[0] == '\0') {
         INT length = lstrlen(szWorkDir);
         if (length > 0 && szWorkDir[length - 1] == '\\') szWorkDir[length - 1] = '\0';
-        ShellExecute(hWnd, "open", szFile, szParams, szWorkDir, iCmdShow);
+        startChosen(hWnd, szFile, szParams, szWorkDir, iCmdShow);
     } else if (szFunction[0] == '@') {
         runFunction(hWnd, szFile, szParams);
     }

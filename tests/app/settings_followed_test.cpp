@@ -13,15 +13,16 @@ using testing_support::TemporaryDirectory;
 
 namespace {
 
-// The icon held at 300,300; a right click opens a menu of one line.
-const std::string kMenu = "[icon]\nstayput=1\nx=300\ny=300\n[menu]\nrightButton=1\n"
+// The icon held at 300,300 above the programs it starts; a right click opens
+// a menu of one line.
+const std::string kMenu = "[icon]\nstayput=1\nstayontop=1\nx=300\ny=300\n[menu]\nrightButton=1\n"
                           "[Process]\nMaxIndex=1\n[Titles]\nTitle1=1,Editor\n"
                           "[Actions]\nExecute1=edit.exe\n";
 
 testing_support::SessionResult session(const std::string& script) {
     TemporaryDirectory windows;
     windows.write("tivor.ini", kMenu);
-    return runSession("start\n" + script, windows.path());
+    return runSession("program edit.exe\nstart\n" + script, windows.path());
 }
 
 // The periods the icon window's timer was started with: one for each reload.

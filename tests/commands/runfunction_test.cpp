@@ -19,6 +19,7 @@ struct FunctionCase {
     const char* event;   // the journal event it must cause, or null for none of these
     size_t count;
     const char* dialog;  // the template of the dialog it must open, or null for none
+    size_t boxes = 0;    // message boxes besides the event's
 };
 
 void PrintTo(const FunctionCase& c, std::ostream* os) { *os << c.name; }
@@ -45,6 +46,7 @@ TEST_P(FunctionLine, IsCarriedOut) {
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
     for (const char* event : kWatched) {
         size_t expected = c.event && std::string(event) == c.event ? c.count : 0;
+        if (std::string(event) == "messagebox") expected += c.boxes;
         EXPECT_EQ(select(result.journal, {{"ev", event}}).size(), expected) << event;
     }
     auto dialogs = select(result.journal, {{"ev", "dialog"}, {"op", "open"}});
@@ -68,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr},
         FunctionCase{"HelpWithoutFile", "@Help", "", "winhelp", 1, nullptr},
         FunctionCase{"InitWindows", "@InitWindows", "", "shell", 2, nullptr},
-        // A leading blank survives in the file only inside quotes.
-        FunctionCase{"NotAFunction", "\" @SaveScreen\"", "", "shell", 1, nullptr},
+        // A leading blank survives in the file only inside quotes.  No such
+        // program exists: the user is told.
+        FunctionCase{"NotAFunction", "\" @SaveScreen\"", "", "shell", 1, nullptr, 1},
         FunctionCase{"About", "@About", "", nullptr, 0, "AboutTivor"},
         FunctionCase{"AboutWithTrailingLetter", "@Aboutx", "", nullptr, 0, nullptr},
         FunctionCase{"RunIt", "@runit", "", nullptr, 0, "Run"},
