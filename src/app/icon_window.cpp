@@ -131,10 +131,21 @@ void function(HWND hWnd, const char* name) {
     runFunction(hWnd, func, params);
 }
 
+// Tivor's help file in the Windows directory, when there is one; without it,
+// help with no file named, which is Tivor's own manual.
+void showTivorHelp(HWND hWnd) {
+    char path[256];
+    lstrcpyn(path, Tivor.windowsDir, 240);
+    INT length = lstrlen(path);
+    if (length > 0 && path[length - 1] != '\\') lstrcat(path, "\\");
+    lstrcat(path, "tivor.hlp");
+    WinHelp(hWnd, FileGetAttributes(path) >= 0 ? "tivor.hlp" : "", HELP_INDEX, 0);
+}
+
 void systemCommand(HWND hWnd, UINT id) {
     TivorObjectClass& t = Tivor;
     switch (id) {
-        case kHelp: WinHelp(hWnd, "tivor.hlp", HELP_INDEX, 0); break;
+        case kHelp: showTivorHelp(hWnd); break;
         case kRunStartupGroup: t.executeStartupFolder(); break;
         case kRun: function(hWnd, "@Runit"); break;
         case kCloseWindowsQuietly: ExitWindows(0, 0); break;

@@ -240,11 +240,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LeavingCase{"RebootCancelled", "answer CANCEL\nsys 20\n", "Reboot System?", -1}),
     [](const testing::TestParamInfo<LeavingCase>& info) { return info.param.name; });
 
-TEST(IconWindow, HelpOpensTivorsHelpAtItsIndex) {
-    auto result = session("", "sys 10\n");
-    auto help = select(result.journal, {{"ev", "winhelp"}});
-    ASSERT_EQ(help.size(), 1u);
-    EXPECT_TRUE(help[0].matches({{"file", "tivor.hlp"}, {"cmd", 3}, {"data", 0}}));
+// Help asks for tivor.hlp when the Windows directory has one, else for Tivor's
+// own manual (no file named).
+TEST(IconWindow, HelpOpensTivorsHelpFileOrElseItsManual) {
+    for (bool helpFileThere : {true, false}) {
+        TemporaryDirectory windows;
+        windows.write("tivor.ini", kHeldIcon);
+        if (helpFileThere) windows.write("tivor.hlp", "?_");
+        auto result = runSession("start\nsys 10\n", windows.path());
+        auto help = select(result.journal, {{"ev", "winhelp"}});
+        ASSERT_EQ(help.size(), 1u);
+        EXPECT_TRUE(help[0].matches({{"file", helpFileThere ? "tivor.hlp" : ""}, {"cmd", 3}, {"data", 0}}));
+        EXPECT_TRUE(select(result.journal, {{"ev", "messagebox"}}).empty());
+    }
 }
 
 TEST(IconWindow, ScreenSaverFromTheSystemMenu) {

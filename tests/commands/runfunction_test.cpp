@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"RestartCancelled", "@RestartWindows", "answer CANCEL\n", "messagebox", 1,
                      nullptr},
         FunctionCase{"HelpWithoutFile", "@Help", "", "winhelp", 1, nullptr},
+        FunctionCase{"HelpWithAMissingFile", "@Help nohelp.hlp", "answer OK\n", "winhelp", 1, nullptr, 1},
         FunctionCase{"InitWindows", "@InitWindows", "", "shell", 2, nullptr},
         // A leading blank survives in the file only inside quotes.  No such
         // program exists: the user is told.

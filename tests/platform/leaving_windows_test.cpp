@@ -98,20 +98,28 @@ TEST(ExitWindows, OneRefusalKeepsTheSessionGoing) {
     EXPECT_EQ(programExits[0].number("code"), 7);
 }
 
-TEST(WinHelp, EveryRequestIsJournaled) {
+// Every request is journaled.  A named file that is there is shown, one that
+// is not is said in a box; no file named is the program's own manual.
+TEST(WinHelp, ShowsTheFileOrSaysItIsNotThere) {
     TemporaryDirectory windows;
+    windows.write("tivor.hlp", "?_");
     std::vector<BOOL> results;
-    auto outcome = test_program::run("start\n", windows.path(), [&](HWND window) {
+    auto outcome = test_program::run("answer OK\nstart\n", windows.path(), [&](HWND window) {
         results.push_back(WinHelp(window, "tivor.hlp", HELP_INDEX, 0));
         results.push_back(WinHelp(window, "C:\\HELP\\WRITE.HLP", HELP_CONTEXT, 0x12345));
+        results.push_back(WinHelp(window, "", HELP_INDEX, 0));
         results.push_back(WinHelp(window, nullptr, HELP_QUIT, 0));
     });
-    EXPECT_EQ(results, (std::vector<BOOL>{TRUE, TRUE, TRUE}));
+    EXPECT_EQ(results, (std::vector<BOOL>{TRUE, FALSE, TRUE, TRUE}));
     auto help = select(outcome.journal, {{"ev", "winhelp"}});
-    ASSERT_EQ(help.size(), 3u);
+    ASSERT_EQ(help.size(), 4u);
     EXPECT_TRUE(help[0].matches({{"file", "tivor.hlp"}, {"cmd", 3}, {"data", 0}}));
     EXPECT_TRUE(help[1].matches({{"file", "C:\\HELP\\WRITE.HLP"}, {"cmd", 1}, {"data", 0x12345}}));
-    EXPECT_TRUE(help[2].matches({{"file", ""}, {"cmd", 2}, {"data", 0}}));
+    EXPECT_TRUE(help[2].matches({{"file", ""}, {"cmd", 3}}));
+    EXPECT_TRUE(help[3].matches({{"file", ""}, {"cmd", 2}, {"data", 0}}));
+    auto boxes = select(outcome.journal, {{"ev", "messagebox"}});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].matches({{"text", "Cannot find the help file 'C:\\HELP\\WRITE.HLP'."}, {"caption", "Help"}}));
 }
 
 TEST(ScreenSaver, TheSystemCommandStartsItAndTheTaskListShowsNothingHere) {

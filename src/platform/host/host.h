@@ -106,7 +106,8 @@ public:
     // Shows the host's list of running tasks, where it has one.
     virtual void showTaskList();
 
-    // Opens a help file (a path on this machine) as WinHelp's command asks.
+    // Opens a help file (a path on this machine) as WinHelp's command asks;
+    // an empty path is the program's own manual.
     virtual bool openHelp(const std::string& path, unsigned command, uint32_t data);
 
     // Every program has agreed to end: the session is over, with an ExitWindows

@@ -17,6 +17,7 @@
 #include "platform/gdi/display_scale.h"
 #include "platform/host/watched_descriptors.h"
 #include "platform/host/x11/desktop.h"
+#include "platform/host/x11/programs/manual.h"
 #include "platform/profile/profile.h"
 #include "platform/user/input/input.h"
 #include "platform/user/messages/from_outside.h"
@@ -63,6 +64,12 @@ void startAgain() {
     // Marked rather than closed: should the start fail, this Tivor still has them.
     close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     execv("/proc/self/exe", argv.data());
+}
+
+// The file this process runs, its links followed.
+std::string runningProgram() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
 // The command system.ini gives for rebooting, as words split at blanks; none
@@ -210,9 +217,8 @@ int Session::openDocument(const std::string& path, const std::string& directory,
 bool Session::openHelp(const std::string& path, unsigned command, uint32_t) {
     constexpr int kStarted = 32;
     if (command == HELP_QUIT) return true;
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
-    return openDocument(path, "", SW_SHOWNORMAL) > kStarted;
+    std::string shown = path.empty() ? ownManual(runningProgram()) : path;
+    return openDocument(shown, "", SW_SHOWNORMAL) > kStarted;
 }
 
 std::string Session::clipboardText() { return desktop_->clipboard().text(); }
