@@ -147,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                          "[icon]\ncaption=Launcher\nstayontop=1\nstayput=1\nx=100\ny=200\n", -1, 100,
                          200, 1, 6, "Launcher", "100", "200"},
         // A held place that would lose the icon off the screen is not applied: it
-        // stays where the platform put it (22, 424 on the 640 x 480 screen), and
-        // that is the place saved.
+        // stays where the platform put it (31, 412 on the 640 x 480 screen, with
+        // its two lines of title on it), and that is the place saved.
         PreparedSettings{"HeldWithoutPosition", "[icon]\nstayput=1\n", -2, -32768, -32768, 3, 6,
-                         "Tivor Desktop Menu", "22", "424"},
+                         "Tivor Desktop Menu", "31", "412"},
         PreparedSettings{"HeldWhollyOffTheScreen", "[icon]\nstayput=1\nx=5000\ny=100\n", -2, 5000,
-                         100, 3, 6, "Tivor Desktop Menu", "22", "424"},
+                         100, 3, 6, "Tivor Desktop Menu", "31", "412"},
         PreparedSettings{"HeldPartlyOnTheScreen", "[icon]\nstayput=1\nx=-20\ny=470\n", -2, -20, 470,
                          1, 6, "Tivor Desktop Menu", "-20", "470"},
         PreparedSettings{"Hidden", "[ICON]\nHideIcon=1\nStayPut=1\nx=5\ny=6\n", -2, 5, 6, 0x81, 0,

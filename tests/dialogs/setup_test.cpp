@@ -59,7 +59,7 @@ TEST(Setup, OnAnEmptyFileShowsTheDefaultsAndOkWritesAllEighteenKeys) {
                   "icon/caption=Tivor Desktop Menu", "menu/x=10", "menu/y=10",
                   "menu/timerCycle=650", "menu/RightButton=1", "menu/LeftButton=0",
                   "menu/MiddleButton=0", "menu/DoubleClick=0", "icon/HideIcon=0",
-                  "icon/StayOnTop=0", "icon/Stayput=0", "icon/x=22", "icon/y=424",
+                  "icon/StayOnTop=0", "icon/Stayput=0", "icon/x=31", "icon/y=412",
                   "menu/Hotkey=0", "menu/shft=0", "menu/alt=0", "menu/ctrl=0", "menu/esc=0"}));
 }
 

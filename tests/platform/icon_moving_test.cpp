@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/window_picture.h"
 #include "platform/user/menus/menu_layout.h"
 #include "platform/user/windows/windows.h"
 #include "support/session.h"
@@ -165,3 +166,43 @@ TEST(IconPress, AClickActivatesTheIcon) {
     EXPECT_EQ(activations[1].first, icon);
     EXPECT_NE(activations[1].second, 0);
 }
+
+// Where the platform first puts an icon, the icon and its title lie wholly on
+// the screen, however many lines or pixels the title takes.
+struct FirstPlaceCase {
+    const char* name;
+    host::ScreenSize screen;
+    const char* title;
+};
+
+void PrintTo(const FirstPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class IconFirstPlace : public testing::TestWithParam<FirstPlaceCase> {};
+
+TEST_P(IconFirstPlace, ShowsTheIconAndItsTitleWhole) {
+    const FirstPlaceCase& c = GetParam();
+    TemporaryDirectory windows;
+    headless::SessionOptions machine;
+    machine.screen = c.screen;
+    POINT at{};
+    test_program::run("start\n", windows.path(), [&](HWND window) {
+        SetWindowText(window, c.title);
+        ShowWindow(window, SW_SHOWMINIMIZED);
+        at = user::find(window)->iconPosition;
+    }, machine);
+    gdi::Rect title = gdi::iconTitleRect(c.title, at.x, at.y);
+    EXPECT_GE(title.left, 0);
+    EXPECT_GE(at.x, 0);
+    EXPECT_LE(title.right, c.screen.width);
+    EXPECT_LE(title.bottom, c.screen.height);
+    // Still along the bottom of the screen, as Windows put its icons.
+    EXPECT_GT(at.y, c.screen.height - 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IconFirstPlace,
+    testing::Values(FirstPlaceCase{"OneLine", {640, 480}, "Clock"},
+                    FirstPlaceCase{"TwoLinesOnALaptopScreen", {1280, 800}, "Tivor Desktop Menu"},
+                    FirstPlaceCase{"TwoLinesOn640x480", {640, 480}, "Tivor Desktop Menu"},
+                    FirstPlaceCase{"AWideSecondLine", {1280, 800}, "Tivor Desktop Menu of Everything Installed"}),
+    [](const testing::TestParamInfo<FirstPlaceCase>& info) { return info.param.name; });

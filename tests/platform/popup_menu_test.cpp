@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/menu_painter.h"
+#include "platform/gdi/painter.h"
 #include "platform/user/menus/menu_layout.h"
 #include "platform/user/menus/menu_tracking.h"
 #include "support/session.h"
@@ -363,3 +365,44 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PastTheTopLeft", TPM_RIGHTALIGN, {20, -5},
                       [](int, int) { return POINT{0, 0}; }}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+
+// A menu is never wider than its monitor: a label too long for it is cut,
+// and drawn ending in "…".
+TEST(PopupMenu, ALabelTooLongForTheMonitorIsCutToFitIt) {
+    const std::string endless(100000, 'x');
+    HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, 1, "&Short");
+    AppendMenu(menu, MF_STRING, 2, endless.c_str());
+    AppendMenu(menu, MF_STRING, 3, "&Open\tCtrl+O");
+    const auto* record = user::menus::find(menu);
+    EXPECT_GT(user::menus::layOut(*record).width, 640) << "the label would make it wider";
+    EXPECT_EQ(user::menus::layOut(*record, 640).width, 640);
+    DestroyMenu(menu);
+    // A menu that fits is laid out as it always was.
+    HMENU fitting = buildMenu();
+    EXPECT_EQ(user::menus::layOut(*user::menus::find(fitting), 640).width, widths().top);
+    DestroyMenu(fitting);
+
+    // Opened in the middle of the 640-pixel screen, it fills the screen's width.
+    Opened opened = openMenu("dismiss\n", 0, {300, 60}, [](HWND) {
+        HMENU built = CreatePopupMenu();
+        AppendMenu(built, MF_STRING, 1, std::string(100000, 'x').c_str());
+        return built;
+    });
+    auto menus = select(opened.outcome.journal, {{"ev", "menu"}});
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].number("x"), 0);
+}
+
+TEST(PopupMenu, ACutLabelEndsInAnEllipsisWithinItsRoom) {
+    const std::string ellipsis = "\xE2\x80\xA6";
+    std::string cut = gdi::fittedLabel(std::string(500, 'x'), 200);
+    ASSERT_GE(cut.size(), ellipsis.size());
+    EXPECT_EQ(cut.substr(cut.size() - ellipsis.size()), ellipsis);
+    EXPECT_LE(gdi::textWidth(cut, true), 200);
+    EXPECT_GT(gdi::textWidth("x" + cut, true), 200) << "as much as fits is kept";
+    EXPECT_EQ(gdi::fittedLabel("&Open", 200), "&Open");
+    // A label in the old code page comes out whole characters, in UTF-8.
+    std::string latin = gdi::fittedLabel("Caf\xE9 " + std::string(500, 'x'), 100);
+    EXPECT_EQ(latin.substr(0, 5), "Caf\xC3\xA9");
+}

@@ -30,3 +30,26 @@ TEST_F(IconTitleOnDisplay, AClickOnTheTitleIsAClickOnTheIcon) {
         ASSERT_TRUE(display().waitUntilGone(kMenu));
     }
 }
+
+namespace {
+
+// A laptop's screen, and no tivor.ini: the icon where the platform puts it.
+class FirstStartOnALaptop : public OnDisplay {
+protected:
+    FirstStartOnALaptop() : OnDisplay(true, 1280, 800) {}
+};
+
+}  // namespace
+
+TEST_F(FirstStartOnALaptop, TheIconAndItsTitleLieWhollyOnTheScreen) {
+    auto tivor = startTivor("");
+    auto icon = display().waitForWindow(kIcon);
+    ASSERT_TRUE(icon) << errorsOf(1);
+    // The window is the icon and its two lines of title.
+    EXPECT_GT(icon->rect.height(), 50);
+    EXPECT_GE(icon->rect.left, 0);
+    EXPECT_GE(icon->rect.top, 0);
+    EXPECT_LE(icon->rect.right, 1280);
+    EXPECT_LE(icon->rect.bottom, 800);
+    EXPECT_GT(icon->rect.top, 800 - 100) << "along the bottom of the screen";
+}

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/gdi/font.h"
+#include "platform/host/journal_entry.h"
 #include "platform/gdi/objects.h"
 #include "platform/user/menus/menu_text.h"
 #include "platform/user/menus/menus.h"
@@ -59,16 +62,39 @@ void drawItem(Painter& painter, const Item& item, const Rect& box, bool highligh
     }
     if (!item.isEnabled()) text = systemColour(COLOR_GRAYTEXT);
     int y = box.top + (box.height() - Font::system().metrics().height) / 2;
-    painter.text(box.left + user::menus::kTextLeft, y, user::menus::labelOf(item.text), text, true);
     std::string_view accelerator = user::menus::acceleratorOf(item.text);
-    if (!accelerator.empty()) {
-        int width = textWidth(accelerator, true);
-        painter.text(box.right - user::menus::kTextRight - width, y, accelerator, text, true);
-    }
+    int acceleratorWidth = accelerator.empty() ? 0 : textWidth(accelerator, true);
+    int room = box.width() - user::menus::kTextLeft - user::menus::kTextRight -
+               (accelerator.empty() ? 0 : user::menus::kAcceleratorGap + acceleratorWidth);
+    painter.text(box.left + user::menus::kTextLeft, y, fittedLabel(user::menus::labelOf(item.text), room), text, true);
+    if (!accelerator.empty())
+        painter.text(box.right - user::menus::kTextRight - acceleratorWidth, y, accelerator, text, true);
     if (item.isPopup()) drawArrow(painter, box, text);
 }
 
 }  // namespace
+
+std::string fittedLabel(std::string_view label, int room) {
+    if (textWidth(label, true) <= room) return std::string(label);
+    // No one reads further than this into one line of a menu.
+    constexpr size_t kLongestCut = 1024;
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    std::string text = host::bytesToUtf8(label.substr(0, std::min(label.size(), kLongestCut)));
+    // Cut only between characters.
+    std::vector<size_t> cuts;
+    for (size_t at = 0; at <= text.size(); ++at)
+        if (at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) cuts.push_back(at);
+    auto fits = [&](size_t cut) { return textWidth(text.substr(0, cut) + std::string(kEllipsis), true) <= room; };
+    size_t low = 0, high = cuts.size() - 1;
+    while (low < high) {
+        size_t middle = (low + high + 1) / 2;
+        if (fits(cuts[middle]))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return text.substr(0, cuts[low]) + std::string(kEllipsis);
+}
 
 void drawMenu(Painter& painter, const user::menus::OpenMenu& open) {
     const user::menus::Menu* menu = user::menus::find(open.menu);

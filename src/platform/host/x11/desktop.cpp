@@ -152,6 +152,7 @@ void Desktop::handle(XEvent& event) {
             otherPrograms_.mapChanged(event.xunmap.window);
             break;
         case PropertyNotify:
+            presenter_.propertyChanged(event.xproperty);
             otherPrograms_.propertyChanged(event.xproperty);
             break;
         case ReparentNotify:

@@ -14,7 +14,8 @@ constexpr int kItemMargin = 2;  // above and below the text of an item
 constexpr int kSeparatorHeight = 8;
 // No one reads a menu item this long; the cap keeps the arithmetic small.
 constexpr size_t kLongestMeasured = 1024;
-constexpr int kAcceleratorGap = 16;  // between the labels and the accelerator column
+// A label cut to fit its monitor keeps at least this much.
+constexpr int kShortestLabel = 32;
 
 // The widest label and the widest accelerator text of a column's items.
 struct ColumnText {
@@ -26,9 +27,11 @@ struct ColumnText {
         label = std::max(label, textWidth(shownText(labelOf(item.text))));
         accelerator = std::max(accelerator, textWidth(shownText(acceleratorOf(item.text))));
     }
-    int width() const {
-        int text = label + (accelerator > 0 ? kAcceleratorGap + accelerator : 0);
-        return kTextLeft + text + kTextRight;
+    // The column's width, the labels cut so that it is no wider than `widest`.
+    int width(int widest) const {
+        int others = kTextLeft + kTextRight + (accelerator > 0 ? kAcceleratorGap + accelerator : 0);
+        int room = std::max(widest - others, kShortestLabel);
+        return others + std::min(label, room);
     }
 };
 
@@ -40,7 +43,7 @@ int textWidth(std::string_view shown) {
 
 int itemHeight() { return gdi::Font::system().metrics().height + kItemMargin; }
 
-Layout layOut(const Menu& menu) {
+Layout layOut(const Menu& menu, int widest) {
     Layout layout;
     layout.items.resize(menu.items.size());
     const int height = itemHeight();
@@ -50,7 +53,7 @@ Layout layOut(const Menu& menu) {
     ColumnText column;
     size_t columnStart = 0;
     auto endColumn = [&](size_t end) {
-        int width = column.width();
+        int width = column.width(widest - 2 * kMenuFrame);
         for (size_t i = columnStart; i < end; ++i) {
             layout.items[i].left = x;
             layout.items[i].right = x + width;
@@ -79,8 +82,11 @@ Layout layOut(const Menu& menu) {
     return layout;
 }
 
-std::shared_ptr<const Layout> layoutOf(const Menu& menu) {
-    if (!menu.laidOut) menu.laidOut = std::make_shared<const Layout>(layOut(menu));
+std::shared_ptr<const Layout> layoutOf(const Menu& menu, int widest) {
+    if (!menu.laidOut || menu.laidOutWithin != widest) {
+        menu.laidOut = std::make_shared<const Layout>(layOut(menu, widest));
+        menu.laidOutWithin = widest;
+    }
     return menu.laidOut;
 }
 

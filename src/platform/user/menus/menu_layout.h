@@ -22,6 +22,8 @@ constexpr int kMenuFrame = 1;
 // arrow after it.
 constexpr int kTextLeft = 16;
 constexpr int kTextRight = 16;
+// Between a column's labels and the text after their tabs.
+constexpr int kAcceleratorGap = 16;
 // The line an MF_MENUBARBREAK draws between columns, with its margin.
 constexpr int kColumnBar = 2;
 
@@ -37,12 +39,17 @@ int textWidth(std::string_view shown);
 // The height of an item that is not a separator: a line of text and a margin.
 int itemHeight();
 
+// No menu is laid out wider than this, whatever its monitor.
+constexpr int kNoWidthLimit = 1 << 20;
+
 // Lays the items out in columns: an item with MF_MENUBREAK or MF_MENUBARBREAK
 // starts a new one.  Within a column, text after a tab lines up in a column of
-// its own at the right.
-Layout layOut(const Menu& menu);
-// The same, measured once and kept until the menu's items change: opening a
-// long menu again costs only what is drawn.
-std::shared_ptr<const Layout> layoutOf(const Menu& menu);
+// its own at the right.  A column is never wider than `widest` (the menu's
+// monitor): a label too long for it is cut, and drawn ending in "...".
+Layout layOut(const Menu& menu, int widest = kNoWidthLimit);
+// The same, measured once and kept until the menu's items change or it opens
+// on a monitor of another width: opening a long menu again costs only what is
+// drawn.
+std::shared_ptr<const Layout> layoutOf(const Menu& menu, int widest = kNoWidthLimit);
 
 }  // namespace user::menus

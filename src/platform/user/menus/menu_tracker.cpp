@@ -51,14 +51,14 @@ MenuTracker::MenuTracker(HMENU menu, UINT flags, POINT at, HWND owner, const REC
         finished_ = true;
         return;
     }
-    auto layout = layoutOf(*record);
+    RECT monitor = monitorAt(at);
+    monitor_ = {monitor.left, monitor.top, monitor.right, monitor.bottom};
+    auto layout = layoutOf(*record, monitor_.width());
     int x = at.x;
     if (flags & TPM_RIGHTALIGN)
         x -= layout->width;
     else if (flags & TPM_CENTERALIGN)
         x -= layout->width / 2;
-    RECT monitor = monitorAt(at);
-    monitor_ = {monitor.left, monitor.top, monitor.right, monitor.bottom};
     Box box = keptOn(shownBox(*layout, x, at.y, monitor_.height()), monitor_);
     openedAt_ = {static_cast<INT>(box.left), static_cast<INT>(box.top)};
     levels_.push_back({menu, box, std::move(layout)});
@@ -135,7 +135,7 @@ bool MenuTracker::refresh() {
             break;
         }
         Level& open = levels_[level];
-        open.layout = layoutOf(*menu);
+        open.layout = layoutOf(*menu, monitor_.width());
         open.box = shownBox(*open.layout, open.box.left, open.box.top, monitor_.height());
         open.scrollBy(0);
         if (open.highlighted >= static_cast<int>(menu->items.size())) open.highlighted = -1;
@@ -430,7 +430,7 @@ void MenuTracker::openSubmenu(size_t level, bool highlightFirst) {
     if (!alreadyOpen) {
         const Level& parent = levels_[level];
         Box itemBox = parent.itemOnScreen(static_cast<size_t>(parent.highlighted));
-        auto layout = layoutOf(*submenu);
+        auto layout = layoutOf(*submenu, monitor_.width());
         int x = parent.box.right;
         if (x + layout->width > monitor_.right) x = parent.box.left - layout->width;
         int y = itemBox.top - kMenuFrame;

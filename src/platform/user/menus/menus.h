@@ -39,6 +39,7 @@ struct Menu {
     // Where the items lie, kept from one showing to the next; any change to the
     // items drops it (see layoutOf).
     mutable std::shared_ptr<const Layout> laidOut;
+    mutable int laidOutWithin = 0;  // the widest the kept layout was allowed
 
     void changed() { laidOut.reset(); }
 };

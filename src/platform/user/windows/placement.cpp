@@ -47,7 +47,7 @@ bool setState(HWND handle, LONG state) {
     if (current == state) return false;
     window->style = (window->style & ~(WS_MINIMIZE | WS_MAXIMIZE)) | state;
     if ((state & WS_MINIMIZE) && !window->iconPlaced) {
-        window->iconPosition = nextIconPosition();
+        window->iconPosition = nextIconPosition(window->text);
         window->iconPlaced = true;
     }
     if (state & WS_MINIMIZE) {

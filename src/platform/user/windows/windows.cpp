@@ -278,16 +278,34 @@ std::vector<HWND> allWindows() {
     return result;
 }
 
-POINT nextIconPosition() {
+// The icon at `at` moved the least that shows it and its title whole: a
+// title of two lines hangs below the bottom row, a wide one past its slot.
+POINT keptOnScreen(std::string_view title, POINT at, const RECT& screen) {
+    gdi::Rect shown{at.x, at.y, at.x + kIconSize, at.y + kIconSize};
+    if (!gdi::iconTitleLines(title).empty()) {
+        gdi::Rect titled = gdi::iconTitleRect(title, at.x, at.y);
+        shown = {std::min(shown.left, titled.left), shown.top, std::max(shown.right, titled.right),
+                 std::max(shown.bottom, titled.bottom)};
+    }
+    if (shown.bottom > screen.bottom) at.y = static_cast<INT>(at.y - (shown.bottom - screen.bottom));
+    if (shown.right > screen.right) at.x = static_cast<INT>(at.x - (shown.right - screen.right));
+    if (shown.left < screen.left) at.x = static_cast<INT>(at.x + (screen.left - shown.left));
+    return at;
+}
+
+POINT nextIconPosition(std::string_view title) {
     auto screen = screenRect(desktopWindow());
     INT y = static_cast<INT>(screen.bottom - kIconRowHeight + (kIconRowHeight - kIconSize) / 4);
     for (int slot = 0;; ++slot) {
         INT x = static_cast<INT>(slot * kIconSpacing + (kIconSpacing - kIconSize) / 2);
+        POINT at = keptOnScreen(title, {x, y}, screen);
+        // An icon already in the slot, wherever its own title moved it.
         bool taken = std::any_of(windows.begin(), windows.end(), [&](const auto& entry) {
             const Window& w = entry.second;
-            return isMinimized(w) && w.iconPlaced && w.iconPosition.x == x && w.iconPosition.y == y;
+            return isMinimized(w) && w.iconPlaced && std::abs(w.iconPosition.x - x) < kIconSpacing / 2 &&
+                   std::abs(w.iconPosition.y - y) < kIconRowHeight / 2;
         });
-        if (!taken || x + kIconSpacing > screen.right) return {x, y};
+        if (!taken || x + kIconSpacing > screen.right) return at;
     }
 }
 

@@ -90,7 +90,9 @@ POINT clientOrigin(HWND handle);
 RECT clientRect(HWND handle);
 std::vector<HWND> allWindows();
 
-// The first free place in the row of icons along the bottom of the screen.
-POINT nextIconPosition();
+// The first free place in the row of icons along the bottom of the screen,
+// for an icon with this title: moved up and in as far as the icon and its
+// title need to lie wholly on the screen.
+POINT nextIconPosition(std::string_view title);
 
 }  // namespace user

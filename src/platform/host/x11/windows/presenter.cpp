@@ -265,6 +265,22 @@ void Presenter::mapped(Window window, bool viewable, Time lastInput) {
     if (!shown) return;
     shown->window->mapped(viewable);
     if (viewable && handle == wantsFocus_) askFocus(*shown->window, lastInput);
+    if (!viewable) keepShown(handle, *shown);
+}
+
+void Presenter::propertyChanged(const XPropertyEvent& event) {
+    HWND handle = 0;
+    if (event.atom != connection_.atoms().wmState || event.state != PropertyNewValue) return;
+    if (Shown* shown = shownFor(event.window, &handle)) keepShown(handle, *shown);
+}
+
+void Presenter::keepShown(HWND handle, Shown& shown) {
+    if (!shown.window->mapRequested() || !shown.window->iconifiedByWindowManager()) return;
+    const user::Window* window = user::find(handle);
+    if (window && shown.window->look() == Look::Framed && (window->style & WS_MINIMIZEBOX))
+        PostMessage(handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    else
+        shown.window->showAgain();
 }
 
 void Presenter::reparented(const XReparentEvent& event) {

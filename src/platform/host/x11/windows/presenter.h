@@ -46,6 +46,9 @@ public:
     void mapped(Window window, bool viewable, Time lastInput);
     void reparented(const XReparentEvent& event);
     void closeAsked(const XClientMessageEvent& event);
+    // A property of one of ours changed (heard on framed windows only: an
+    // icon's properties are anybody's to flood).
+    void propertyChanged(const XPropertyEvent& event);
     void focused(const XFocusChangeEvent& event);
 
     // The platform window one of our X windows shows; 0 for any other window.
@@ -60,6 +63,12 @@ private:
         std::optional<gdi::PictureState> shows;  // what the picture shown was made from
     };
 
+    // The window manager iconified one of ours, which it says in WM_STATE as
+    // it unmaps the window.  The platform keeps its windows' show state: one
+    // with a minimize box is minimized as its own minimize would, any other
+    // (a dialog, the icon) is shown again at once, so that whatever the
+    // window manager does to a dialog, its owner's icon stays on the desktop.
+    void keepShown(HWND handle, Shown& shown);
     void presentWindow(HWND handle);
     void showPicture(HWND handle, const user::Window& window, Shown& shown);
     void presentMenus();

@@ -28,6 +28,9 @@ constexpr long kMotifFunctions = 1L << 0;
 constexpr long kMotifDecorations = 1L << 1;
 constexpr long kMotifMove = 1L << 2;
 constexpr long kMotifClose = 1L << 5;
+constexpr long kMotifBorder = 1L << 1;
+constexpr long kMotifTitle = 1L << 3;
+constexpr long kMotifMenu = 1L << 4;
 
 bool sameRect(const gdi::Rect& a, const gdi::Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -84,7 +87,8 @@ ShownWindow::ShownWindow(const Connection& connection, Look look, const gdi::Rec
     XSetWindowAttributes attributes{};
     attributes.background_pixmap = None;  // every pixel is ours to paint
     attributes.border_pixel = 0;
-    attributes.event_mask = kWindowEvents;
+    // A framed window's WM_STATE says when the window manager iconified it.
+    attributes.event_mask = kWindowEvents | (look == Look::Framed ? PropertyChangeMask : NoEventMask);
     attributes.override_redirect = look == Look::Popup ? True : False;
     attributes.save_under = look == Look::Popup ? True : False;
     gdi::Rect device = toDevice(rect, connection.scale());
@@ -117,9 +121,9 @@ ShownWindow::ShownWindow(const Connection& connection, Look look, const gdi::Rec
         case Look::Framed:
             setAtoms(display_, id_, atoms.netWmWindowType, &atoms.netWmWindowTypeNormal, 1);
             // The platform keeps the size and the show state; the frame only
-            // moves and closes.
-            setMotifHints(display_, id_, atoms.motifWmHints, kMotifFunctions,
-                          kMotifMove | kMotifClose, 0);
+            // moves and closes, and shows no button for anything else.
+            setMotifHints(display_, id_, atoms.motifWmHints, kMotifFunctions | kMotifDecorations,
+                          kMotifMove | kMotifClose, kMotifBorder | kMotifTitle | kMotifMenu);
             break;
         case Look::Popup:
             setAtoms(display_, id_, atoms.netWmWindowType, &atoms.netWmWindowTypePopupMenu, 1);
@@ -169,6 +173,24 @@ void ShownWindow::setVisible(bool visible) {
         viewable_ = false;
     }
 }
+
+bool ShownWindow::iconifiedByWindowManager() const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Atom wmState = connection_.atoms().wmState;
+    if (XGetWindowProperty(display_, id_, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) !=
+            Success ||
+        !data)
+        return false;
+    bool iconic = format == 32 && count >= 1 && reinterpret_cast<const long*>(data)[0] == IconicState;
+    XFree(data);
+    return iconic;
+}
+
+// Mapping an iconic window asks the window manager for its normal state.
+void ShownWindow::showAgain() { XMapRaised(display_, id_); }
 
 void ShownWindow::setTitle(const std::string& text) {
     if (title_ == text) return;

@@ -38,6 +38,10 @@ public:
 
     void place(const gdi::Rect& rect);
     void setVisible(bool visible);
+    // Whether the window manager holds the window iconic (WM_STATE), and the
+    // request that brings it back as it was.
+    bool iconifiedByWindowManager() const;
+    void showAgain();
     void setTitle(const std::string& text);
     void setOwner(Window owner);
     void setAbove(bool above);
