@@ -36,9 +36,18 @@ TEST_F(LeavingWindows, RestartingBringsTivorBack) {
     ASSERT_TRUE(before) << errorsOf(1);
     pickAndAgree(kIcon);
 
-    // The same process, started again: its icon goes with the old Tivor and
-    // comes back with the new one.
-    EXPECT_TRUE(display().waitUntilGone(kIcon)) << errorsOf(1);
+    // The same process, started again: a new Tivor, which began a new
+    // journal (the old one's holds the menu that was opened), and its icon.
+    // Not seen by a moment with no icon on the display: a quick restart can
+    // leave that too short for a look at the display to fall into, and the
+    // new icon may even reuse the old one's window id.
+    EXPECT_TRUE(eventually([&] {
+        auto journal = journalSoFar("journal.jsonl");
+        return testing_support::select(journal, {{"ev", std::string("menu")}}).empty() &&
+               !testing_support::select(journal, {{"ev", std::string("window")}, {"op", std::string("create")},
+                                                  {"class", std::string("TivorObjectClass")}})
+                    .empty();
+    })) << errorsOf(1);
     EXPECT_TRUE(display().waitForWindow(kIcon)) << errorsOf(1);
     EXPECT_FALSE(tivor->waitForExit(500)) << "Tivor ended: " << errorsOf(1);
     // The new Tivor has its journal open once: the old one's did not stay open.

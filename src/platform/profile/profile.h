@@ -8,7 +8,9 @@ namespace profile {
 // once, in one line on standard error, until a save of it succeeds again.
 void flushAll();
 
-// Flushes, then forgets every cached file.
+// Flushes, then forgets every cached file.  These are the program's last
+// writes: a save that lost its race with another writer is tried again a few
+// times, briefly, before what could not be saved goes.
 void forgetAll();
 
 }  // namespace profile

@@ -1,9 +1,11 @@
 #include "platform/profile/profile_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "platform/kernel/directories.h"
@@ -85,6 +87,12 @@ std::vector<std::string> copied(const Names& names) {
     return std::vector<std::string>(names.begin(), names.end());
 }
 
+bool anyDirty() {
+    for (auto& [path, file] : openFiles().byPath)
+        if (file.dirty()) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string_view> readValue(std::string_view fileName, std::string_view section,
@@ -156,7 +164,13 @@ void flushAll() {
 }
 
 void forgetAll() {
+    constexpr int kLastTries = 5;
+    constexpr std::chrono::milliseconds kBetweenTries{20};
     flushAll();
+    for (int tried = 1; tried < kLastTries && anyDirty(); ++tried) {
+        std::this_thread::sleep_for(kBetweenTries);
+        flushAll();
+    }
     OpenFiles& files = openFiles();
     files.byName.clear();
     files.byPath.clear();

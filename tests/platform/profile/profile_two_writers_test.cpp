@@ -68,6 +68,8 @@ TEST_F(ProfileTwoWritersTest, NeitherLosesTheOthersKeys) {
     // Closing our end starts the child, so both write at once.
     ::close(start[1]);
     addKeys("parent");
+    // Both end as a program does, saving what is left.
+    profile::forgetAll();
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
