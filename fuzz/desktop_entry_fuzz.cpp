@@ -19,7 +19,7 @@
 #include "import/execute_line_text.h"
 #include "import/locale_names.h"
 #include "import/menu_title.h"
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 #include "platform/profile/ini_document.h"
 #include "platform/shell/arguments.h"
 #include "platform/shell/association.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/gdi/font.h"
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 #include "platform/host/x11/transfer/latin1_text.h"
 
 namespace {

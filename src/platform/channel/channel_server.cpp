@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/host/watched_descriptors.h"
+#include "platform/machine/watched_descriptors.h"
 
 namespace channel {
 

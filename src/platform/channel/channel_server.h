@@ -1,7 +1,7 @@
 // The running program's end of the session channel: a socket other processes
 // of this user connect to, one request each.  Everything is read without
 // waiting, when the host's wait finds a socket readable (the descriptors are
-// watched: host/watched_descriptors.h), so a client that says nothing, says
+// watched: machine/watched_descriptors.h), so a client that says nothing, says
 // too much or says it slowly holds nothing up: a few are heard at once; when
 // that many are waiting, the oldest makes way for a newcomer once it has had
 // a moment, and until then newcomers are answered busy; a client still

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 
 namespace gdi {
 

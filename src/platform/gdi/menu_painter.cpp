@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/font.h"
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 #include "platform/gdi/objects.h"
 #include "platform/user/menus/menu_text.h"
 #include "platform/user/menus/menus.h"

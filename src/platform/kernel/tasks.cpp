@@ -4,7 +4,7 @@
 #include <cstring>
 #include <map>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/modules.h"
 #include "platform/profile/profile.h"

@@ -10,7 +10,7 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/host/watched_descriptors.h"
+#include "platform/machine/watched_descriptors.h"
 #include "platform/profile/file_watch.h"
 
 namespace profile {

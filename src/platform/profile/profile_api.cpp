@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_number.h"
 #include "platform/win16.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/kernel/paths.h"
 #include "platform/shell/arguments.h"
 #include "platform/shell/association.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/shell/arguments.h"
 #include "platform/shell/start_failure.h"
 #include "platform/win16.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/channel/channel_client.h"
-#include "platform/host/watched_descriptors.h"
+#include "platform/machine/watched_descriptors.h"
 #include "support/session.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/win16.h"
 #include "platform/windows_directory_fixture.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/watched_descriptors.h"
+#include "platform/machine/watched_descriptors.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/win16.h"
 #include "platform/windows_directory_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/host/watched_descriptors.h"
+#include "platform/machine/watched_descriptors.h"
 #include "platform/test_program.h"
 #include "support/session.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 
 namespace headless {
 

@@ -9,7 +9,7 @@
 #include "platform/gdi/display_scale.h"
 #include "platform/gdi/menu_painter.h"
 #include "platform/host/headless/dialog_driver.h"
-#include "platform/host/watched_descriptors.h"
+#include "platform/machine/watched_descriptors.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/directories.h"

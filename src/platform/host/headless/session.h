@@ -13,8 +13,8 @@
 #include "platform/channel/request.h"
 #include "platform/host/headless/script.h"
 #include "platform/host/headless/world.h"
-#include "platform/host/host.h"
-#include "platform/host/journal_output.h"
+#include "platform/machine/host.h"
+#include "platform/machine/journal_output.h"
 #include "platform/kernel/tasks.h"
 
 namespace headless {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/win16.h"
 
 namespace headless {

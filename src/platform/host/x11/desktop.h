@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/host/x11/transfer/clipboard_selection.h"
 #include "platform/host/x11/connection.h"
 #include "platform/host/x11/transfer/drop_target.h"

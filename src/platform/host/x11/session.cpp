@@ -15,7 +15,7 @@
 #include "platform/channel/channel_place.h"
 #include "platform/channel/channel_server.h"
 #include "platform/gdi/display_scale.h"
-#include "platform/host/watched_descriptors.h"
+#include "platform/machine/watched_descriptors.h"
 #include "platform/host/x11/desktop.h"
 #include "platform/host/x11/programs/manual.h"
 #include "platform/profile/profile.h"

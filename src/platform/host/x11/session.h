@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/channel/channel_server.h"
-#include "platform/host/host.h"
-#include "platform/host/journal_output.h"
+#include "platform/machine/host.h"
+#include "platform/machine/journal_output.h"
 #include "platform/host/x11/programs/children.h"
 #include "platform/kernel/tasks.h"
 

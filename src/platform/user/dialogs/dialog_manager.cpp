@@ -4,7 +4,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/frame.h"
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/kernel/tasks.h"
 #include "platform/res/program_resources.h"
 #include "platform/user/windows/monitors.h"

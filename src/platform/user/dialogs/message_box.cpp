@@ -9,7 +9,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/painter.h"
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/windows/monitors.h"
 #include "platform/user/windows/windows.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/user/input/input.h"
 #include "platform/user/input/input_capture.h"
 #include "platform/user/messages/messages.h"

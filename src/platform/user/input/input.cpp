@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/user/input/hot_keys.h"
 #include "platform/user/input/input_capture.h"
 #include "platform/user/messages/messages.h"

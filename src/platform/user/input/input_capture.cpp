@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/kernel/tasks.h"
 #include "platform/user/input/input.h"
 

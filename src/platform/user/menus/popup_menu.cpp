@@ -2,7 +2,7 @@
 // cancels, while every other message goes on being dispatched.
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/user/input/input_capture.h"
 #include "platform/user/menus/menu_tracker.h"
 #include "platform/user/menus/menu_tracking.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/tasks.h"
 #include "platform/profile/profile.h"

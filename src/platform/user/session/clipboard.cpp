@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/tasks.h"
 #include "platform/user/windows/windows.h"

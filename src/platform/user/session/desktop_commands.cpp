@@ -1,6 +1,6 @@
 #include "platform/user/session/desktop_commands.h"
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 
 namespace user {
 

@@ -2,7 +2,7 @@
 // the session going.  Once all agree, the session ends and every task with it.
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/user/windows/windows.h"
 
 BOOL ExitWindows(DWORD returnCode, UINT reserved) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/kernel/paths.h"
 #include "platform/win16.h"
 

@@ -1,7 +1,7 @@
 // Creating and destroying windows, and their text.
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/kernel/tasks.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/input/hot_keys.h"

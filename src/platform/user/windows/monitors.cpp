@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/user/input/input.h"
 #include "platform/user/windows/windows.h"
 

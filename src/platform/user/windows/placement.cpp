@@ -1,6 +1,6 @@
 #include "platform/user/windows/placement.h"
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/user/windows/focus.h"
 #include "platform/user/windows/icon_titles.h"
 #include "platform/user/windows/windows.h"

@@ -9,7 +9,7 @@
 #include "platform/gdi/frame.h"
 #include "platform/gdi/window_picture.h"
 #include "platform/gdi/window_surfaces.h"
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 
 namespace user {
 

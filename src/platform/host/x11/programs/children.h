@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 
 namespace x11 {
 

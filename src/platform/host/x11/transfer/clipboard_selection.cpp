@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 #include "platform/host/x11/transfer/latin1_text.h"
 
 namespace x11 {

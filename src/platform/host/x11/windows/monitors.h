@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/machine/host.h"
 #include "platform/host/x11/connection.h"
 
 namespace x11 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/font.h"
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 #include "platform/host/x11/windows/device_pixels.h"
 #include "platform/host/x11/windows/pixels.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 
 #include <cstdio>
 

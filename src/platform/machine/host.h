@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/journal_entry.h"
+#include "platform/machine/journal_entry.h"
 
 namespace host {
 

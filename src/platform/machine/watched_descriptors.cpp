@@ -1,4 +1,4 @@
-#include "platform/host/watched_descriptors.h"
+#include "platform/machine/watched_descriptors.h"
 
 #include <algorithm>
 #include <utility>
