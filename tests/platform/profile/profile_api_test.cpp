@@ -110,11 +110,13 @@ TEST_F(ProfileApiTest, NumbersReadAsSignAndLeadingDigitsIn16Bits) {
         {"32768", 0x8000},
     };
     std::string file = "[n]\n";
-    for (std::size_t i = 0; i < std::size(table); ++i)
-        file += "k" + std::to_string(i) + "=" + table[i].stored + "\n";
+    // Appended piece by piece: GCC 12 misreads "k" + std::to_string(i) as an
+    // overlapping copy (-Wrestrict) in an optimised build.
+    auto keyOf = [](std::size_t i) { return std::string("k").append(std::to_string(i)); };
+    for (std::size_t i = 0; i < std::size(table); ++i) file.append(keyOf(i)).append("=").append(table[i].stored).append("\n");
     writeFile(inWindows("tivor.ini"), file);
     for (std::size_t i = 0; i < std::size(table); ++i) {
-        std::string key = "k" + std::to_string(i);
+        std::string key = keyOf(i);
         EXPECT_EQ(GetPrivateProfileInt("n", key.c_str(), 99, "tivor.ini"), table[i].expected)
             << "stored \"" << table[i].stored << "\"";
     }
