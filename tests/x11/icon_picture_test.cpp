@@ -108,3 +108,41 @@ TEST_F(IconPicture, TheMenuItOpensIsTheHeadlessMenu) {
 }
 
 }  // namespace
+
+// Retitled while it shows, the icon leaves nothing of its old picture behind:
+// around its new picture the desktop shows, whether the title grew or shrank.
+TEST_F(IconPicture, RetitledItLeavesNoStalePixels) {
+    const std::pair<const char*, const char*> retitles[] = {{"Tivor Desktop Menu of Many Words", "Go"},
+                                                            {"Go", "Tivor Desktop Menu of Many Words"}};
+    display().paintDesktop(gdi::kDesktopColour);
+    for (const auto& [from, to] : retitles) {
+        SCOPED_TRACE(std::string(from) + " to " + to);
+        auto tivor = startTivor(std::string(kSettings) + "caption=" + from + "\n");
+        auto before = display().waitForWindow(from);
+        ASSERT_TRUE(before) << errorsOf(1);
+        // Saved by another program, as an editor saves: Tivor follows it at once.
+        windows.write("tivor.ini.new", std::string(kSettings) + "caption=" + to + "\n");
+        std::filesystem::rename(windows.file("tivor.ini.new"), windows.file("tivor.ini"));
+        auto after = display().waitForWindow(to);
+        ASSERT_TRUE(after) << errorsOf(1);
+
+        gdi::Rect both{std::min(before->rect.left, after->rect.left), std::min(before->rect.top, after->rect.top),
+                       std::max(before->rect.right, after->rect.right),
+                       std::max(before->rect.bottom, after->rect.bottom)};
+        auto staleAt = [&](const Surface& seen) {
+            int stale = 0;
+            for (int y = both.top; y < both.bottom; ++y)
+                for (int x = both.left; x < both.right; ++x) {
+                    bool inside = x >= after->rect.left && x < after->rect.right && y >= after->rect.top &&
+                                  y < after->rect.bottom;
+                    stale += !inside && seen.at(x - both.left, y - both.top) != gdi::kDesktopColour;
+                }
+            return stale;
+        };
+        int stale = 0;
+        EXPECT_TRUE(eventually([&] { return (stale = staleAt(display().grab(both))) == 0; }, 3000))
+            << stale << " pixels of the old picture left";
+        tivor.reset();
+        ASSERT_TRUE(display().waitUntilGone(to));
+    }
+}
