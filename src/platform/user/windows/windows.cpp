@@ -70,6 +70,21 @@ size_t firstNormalIndex() {
     return i;
 }
 
+// The icon at `at` moved the least that shows it and its title whole: a
+// title of two lines hangs below the bottom row, a wide one past its slot.
+POINT keptOnScreen(std::string_view title, POINT at, const RECT& screen) {
+    gdi::Rect shown{at.x, at.y, at.x + kIconSize, at.y + kIconSize};
+    if (!gdi::iconTitleLines(title).empty()) {
+        gdi::Rect titled = gdi::iconTitleRect(title, at.x, at.y);
+        shown = {std::min(shown.left, titled.left), shown.top, std::max(shown.right, titled.right),
+                 std::max(shown.bottom, titled.bottom)};
+    }
+    if (shown.bottom > screen.bottom) at.y = static_cast<INT>(at.y - (shown.bottom - screen.bottom));
+    if (shown.right > screen.right) at.x = static_cast<INT>(at.x - (shown.right - screen.right));
+    if (shown.left < screen.left) at.x = static_cast<INT>(at.x + (screen.left - shown.left));
+    return at;
+}
+
 }  // namespace
 
 Window* find(HWND handle) {
@@ -276,21 +291,6 @@ std::vector<HWND> allWindows() {
     for (const auto& [handle, window] : windows)
         if (handle != kDesktopHandle) result.push_back(handle);
     return result;
-}
-
-// The icon at `at` moved the least that shows it and its title whole: a
-// title of two lines hangs below the bottom row, a wide one past its slot.
-POINT keptOnScreen(std::string_view title, POINT at, const RECT& screen) {
-    gdi::Rect shown{at.x, at.y, at.x + kIconSize, at.y + kIconSize};
-    if (!gdi::iconTitleLines(title).empty()) {
-        gdi::Rect titled = gdi::iconTitleRect(title, at.x, at.y);
-        shown = {std::min(shown.left, titled.left), shown.top, std::max(shown.right, titled.right),
-                 std::max(shown.bottom, titled.bottom)};
-    }
-    if (shown.bottom > screen.bottom) at.y = static_cast<INT>(at.y - (shown.bottom - screen.bottom));
-    if (shown.right > screen.right) at.x = static_cast<INT>(at.x - (shown.right - screen.right));
-    if (shown.left < screen.left) at.x = static_cast<INT>(at.x + (screen.left - shown.left));
-    return at;
 }
 
 POINT nextIconPosition(std::string_view title) {
