@@ -4,7 +4,9 @@
 
 namespace {
 
-// ShellExecute's results of 32 or less, in the user's words.
+// ShellExecute's results of 32 or less, in the user's words: the same words
+// the platform's line on standard error uses, which Tivor cannot reach from
+// here (it sees the platform through win16.h alone).
 LPCSTR reasonFor(UINT result) {
     switch (result) {
         case 2: return "not found";

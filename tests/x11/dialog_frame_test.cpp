@@ -24,13 +24,17 @@ protected:
         ASSERT_NE(connection_, nullptr);
     }
     void TearDown() override {
+        tivor_.reset();
         if (connection_) XCloseDisplay(connection_);
         OnDisplay::TearDown();
     }
 
-    // About Tivor, from the icon's system menu: Options, then About.
-    std::optional<SeenWindow> openAbout(const SeenWindow& icon) {
-        if (!openIconSystemMenu(icon)) return std::nullopt;
+    // Tivor started with its icon held, then About Tivor opened from the
+    // icon's system menu (Options, then About); the dialog, or nothing.
+    std::optional<SeenWindow> startTivorAndOpenAbout() {
+        tivor_ = startTivor("[icon]\nstayput=1\nx=100\ny=100\n");
+        icon_ = display().waitForWindow(kIcon);
+        if (!icon_ || !openIconSystemMenu(*icon_)) return std::nullopt;
         display().xdotool({"key", "o"});
         pause(200);
         display().xdotool({"key", "a"});
@@ -73,6 +77,8 @@ protected:
     }
 
     ::Display* connection_ = nullptr;
+    std::unique_ptr<testing_support::Process> tivor_;
+    std::optional<SeenWindow> icon_;
 };
 
 }  // namespace
@@ -81,10 +87,7 @@ protected:
 // Openbox honours the size and offers no maximize or resize; it offers
 // minimize to every dialog whatever the hints say, which the next test meets.
 TEST_F(DialogFrame, AboutAsksForAFrameThatOnlyMovesAndCloses) {
-    auto tivor = startTivor("[icon]\nstayput=1\nx=100\ny=100\n");
-    auto icon = display().waitForWindow(kIcon);
-    ASSERT_TRUE(icon) << errorsOf(1);
-    auto about = openAbout(*icon);
+    auto about = startTivorAndOpenAbout();
     ASSERT_TRUE(about) << errorsOf(1);
 
     EXPECT_EQ(atomNames(about->id, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
@@ -107,10 +110,7 @@ TEST_F(DialogFrame, AboutAsksForAFrameThatOnlyMovesAndCloses) {
 }
 
 TEST_F(DialogFrame, TheIconStaysWhenTheWindowManagerIconifiesADialog) {
-    auto tivor = startTivor("[icon]\nstayput=1\nx=100\ny=100\n");
-    auto icon = display().waitForWindow(kIcon);
-    ASSERT_TRUE(icon) << errorsOf(1);
-    auto about = openAbout(*icon);
+    auto about = startTivorAndOpenAbout();
     ASSERT_TRUE(about) << errorsOf(1);
     XSelectInput(connection_, about->id, StructureNotifyMask);
     XSync(connection_, False);
@@ -124,9 +124,9 @@ TEST_F(DialogFrame, TheIconStaysWhenTheWindowManagerIconifiesADialog) {
     });
     ASSERT_TRUE(unmapped) << "the window manager did not iconify the dialog";
     // The dialog has no minimize box: it comes back, and the icon never goes.
-    EXPECT_TRUE(eventually([&] { return viewable(about->id) && viewable(icon->id); }))
-        << "dialog " << viewable(about->id) << ", icon " << viewable(icon->id);
+    EXPECT_TRUE(eventually([&] { return viewable(about->id) && viewable(icon_->id); }))
+        << "dialog " << viewable(about->id) << ", icon " << viewable(icon_->id);
     display().xdotool({"key", "Return"});
     EXPECT_TRUE(display().waitUntilGone("About Tivor"));
-    EXPECT_TRUE(viewable(icon->id));
+    EXPECT_TRUE(viewable(icon_->id));
 }

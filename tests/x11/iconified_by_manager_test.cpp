@@ -3,8 +3,6 @@
 // own box would, the platform's way; one without comes straight back.
 #include <string>
 
-#include "platform/host/x11/session.h"
-#include "platform/kernel/directories.h"
 #include "x11/on_display.h"
 #include "x11/program_inside.h"
 
@@ -60,13 +58,7 @@ class IconifiedByTheWindowManager : public OnDisplay {};
 
 TEST_F(IconifiedByTheWindowManager, AWindowWithAMinimizeBoxIsMinimizedAndOneWithoutComesBack) {
     theDisplay = &display();
-    std::string error;
-    auto session = x11::Session::open(display().name(), error);
-    ASSERT_TRUE(session) << error;
-    kernel::setWindowsDirectory(windows.path());
-    static int data = 0;
-    kernel::ProgramImage image{"LOOK.EXE", "look", iconifiedFromOutside, &data, sizeof data};
-    EXPECT_EQ(session->run(image, ""), 0);
+    EXPECT_EQ(testing_support::runInside(display().name(), windows.path(), iconifiedFromOutside), 0);
     EXPECT_TRUE(seen.minimizableIsIconic) << "the platform did not minimize it";
     EXPECT_TRUE(seen.fixedStayedOpen) << "a window without a minimize box stayed iconified";
 }

@@ -7,6 +7,7 @@
 // next key, button or move of the mouse.
 // gtest first: Xlib's macros (None, Bool) would clash with its names.
 #include "x11/on_display.h"
+#include "x11/program_inside.h"
 
 #include <X11/Xlib.h>
 
@@ -231,13 +232,7 @@ class X11Cursor : public OnDisplay {};
 
 TEST_F(X11Cursor, GetCursorPosIsWhereThePointerIsNow) {
     theDisplay = &display();
-    std::string error;
-    auto session = x11::Session::open(display().name(), error);
-    ASSERT_TRUE(session) << error;
-    kernel::setWindowsDirectory(windows.path());
-    static int data = 0;
-    kernel::ProgramImage image{"LOOK.EXE", "look", lookAtTheCursor, &data, sizeof data};
-    EXPECT_EQ(session->run(image, ""), 0);
+    EXPECT_EQ(testing_support::runInside(display().name(), windows.path(), lookAtTheCursor), 0);
     auto [x, y] = display().pointer();
     EXPECT_NE(std::pair(x, y), std::pair(200, 150));
     EXPECT_EQ(seenAt.x, x);

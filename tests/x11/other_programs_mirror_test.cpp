@@ -104,14 +104,7 @@ class OtherProgramsSeenFromInside : public OnDisplay {
 protected:
     int runProgram(INT (*program)(HINSTANCE, HINSTANCE, LPSTR, INT)) {
         theDisplay = &display();
-        std::string error;
-        auto session = x11::Session::open(display().name(), error);
-        EXPECT_TRUE(session) << error;
-        if (!session) return -1;
-        kernel::setWindowsDirectory(windows.path());
-        static int data = 0;
-        kernel::ProgramImage image{"LOOK.EXE", "look", program, &data, sizeof data};
-        return session->run(image, "");
+        return testing_support::runInside(display().name(), windows.path(), program);
     }
 };
 

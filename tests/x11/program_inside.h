@@ -3,14 +3,33 @@
 // top-level windows it sees are found by their titles.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
 
+#include "platform/host/x11/session.h"
+#include "platform/kernel/directories.h"
+#include "platform/kernel/tasks.h"
 #include "platform/user/windows/windows.h"
 #include "platform/win16.h"
 
 namespace testing_support {
+
+// Runs `program` as a task of its own on the display, with this Windows
+// directory; its exit code, or -1 when no session could be opened there.
+inline int runInside(const std::string& displayName, const std::string& windowsDirectory,
+                     INT (*program)(HINSTANCE, HINSTANCE, LPSTR, INT)) {
+    std::string error;
+    auto session = x11::Session::open(displayName, error);
+    EXPECT_TRUE(session) << error;
+    if (!session) return -1;
+    kernel::setWindowsDirectory(windowsDirectory);
+    static int data = 0;
+    kernel::ProgramImage image{"LOOK.EXE", "look", program, &data, sizeof data};
+    return session->run(image, "");
+}
 
 inline void idleTick(HWND, UINT, UINT, DWORD) {}
 
