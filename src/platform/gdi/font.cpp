@@ -102,6 +102,13 @@ std::vector<int> layoutEdges(std::u32string_view text) {
     return edges;
 }
 
+std::vector<CharacterSpan> layoutSpans(std::u32string_view text) {
+    std::vector<int> edges = layoutEdges(text);
+    std::vector<CharacterSpan> spans;
+    for (size_t i = 0; i < text.size(); ++i) spans.push_back({edges[i], edges[i + 1], false});
+    return spans;
+}
+
 // The font file is read as FreeType asks for its tables rather than mapped: a
 // mapping makes the kernel map the 64 KiB around every page touched, some 250
 // KiB of this file for the few tables used, where reading holds only the ones

@@ -83,4 +83,16 @@ int layoutWidth(std::u32string_view text);
 // the line is as wide as when measured whole.
 std::vector<int> layoutEdges(std::u32string_view text);
 
+// Where each character of a line shows, in the order of the text, in logical
+// pixels from the line's left end.  Right-to-left text runs leftwards, so the
+// spans of a mixed line are not in ascending order: a selection is drawn span
+// by span, and the whole line is drawn once (its letters may join across the
+// selection's ends).
+struct CharacterSpan {
+    int left = 0;
+    int right = 0;
+    bool rightToLeft = false;  // the caret before it stands at its right edge
+};
+std::vector<CharacterSpan> layoutSpans(std::u32string_view text);
+
 }  // namespace gdi
