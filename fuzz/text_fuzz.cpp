@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/machine/journal_entry.h"
 #include "platform/host/x11/transfer/latin1_text.h"
 

@@ -18,12 +18,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 
-# The libraries come from dpkg-shlibdeps; the text's font is a file Tivor opens
-# by its path.  Recommended is what it starts but goes on without: xdg-open for
-# documents, and a terminal for the programs that need one.
+# The libraries come from dpkg-shlibdeps, but for the three text libraries
+# Tivor opens when a line needs them, which it cannot see; the text's font is
+# a file Tivor opens by its path.  Recommended is what it starts or uses but
+# goes on without: xdg-open for documents, a terminal for the programs that
+# need one, and fonts for the scripts DejaVu lacks (CJK, the scripts of India
+# and South-East Asia, emoji).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xterm | x-terminal-emulator")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libharfbuzz0b, libfribidi0, libfontconfig1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, xterm | x-terminal-emulator, fonts-droid-fallback, fonts-noto-core | fonts-freefont-ttf, fonts-symbola")
 
 # The autostart entry lives in /etc: an administrator's edit of it survives
 # upgrades.

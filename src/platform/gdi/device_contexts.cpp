@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/gdi/device_contexts.h"
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/frame.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/painter.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/objects.h"
 #include "platform/user/menus/menu_bar.h"
 #include "platform/user/menus/menus.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/machine/journal_entry.h"
 #include "platform/gdi/objects.h"
 #include "platform/user/menus/menu_text.h"

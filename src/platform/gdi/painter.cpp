@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 
 namespace gdi {
 
@@ -109,9 +109,9 @@ int Painter::text(int x, int y, const ShownText& shown, Colour colour) {
     font.draw(surface_, clip, left, top, shown.characters, colour);
     if (shown.underlined) {
         // A line as thick as a logical pixel, a logical pixel below the baseline.
-        std::u32string_view all(shown.characters);
-        int start = left + font.width(all.substr(0, *shown.underlined));
-        int end = start + font.width(all[*shown.underlined]);
+        text::Place under = font.places(shown.characters)[*shown.underlined];
+        int start = left + under.left;
+        int end = left + under.right;
         int underline = top + font.metrics().ascent + scale;
         Rect line = intersect(clip, {start, underline, end, underline + scale});
         for (int row = line.top; row < line.bottom; ++row)

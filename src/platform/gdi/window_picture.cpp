@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/frame.h"
 #include "platform/gdi/menu_painter.h"
 #include "platform/gdi/painter.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/png.h"
 #include "support/golden.h"
 #include "platform/commdlg/open_dialog_fixture.h"

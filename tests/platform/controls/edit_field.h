@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/frame.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_surfaces.h"

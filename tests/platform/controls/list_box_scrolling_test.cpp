@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "list_box_fixture.h"
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/painter.h"
 
 using namespace list_box_fixture;

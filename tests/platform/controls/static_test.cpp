@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "control_session.h"
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/res/icon_map.h"
 #include "platform/res/icons.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gdi/display_scale.h"
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/painter.h"
 
 using gdi::Colour;
@@ -180,7 +180,7 @@ TEST(TextAtScaleTwo, IsMeasuredAsDrawnRoundedUpToLogicalPixels) {
     EXPECT_EQ(gdi::layoutWidth(text), gdi::Font::system().width(text));
     edges = gdi::layoutEdges(text);
     for (size_t i = 0; i < text.size(); ++i)
-        EXPECT_EQ(edges[i + 1] - edges[i], gdi::Font::system().width(text[i])) << i;
+        EXPECT_EQ(edges[i + 1] - edges[i], gdi::Font::system().width(text.substr(i, 1))) << i;
 }
 
 TEST(TextAtScaleTwo, MnemonicIsUnderlinedTwoDevicePixelsThick) {

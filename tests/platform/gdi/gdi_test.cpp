@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/frame.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/window_picture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/png.h"
 #include "platform/user/menus/menu_layout.h"
 #include "support/golden.h"

@@ -1,6 +1,6 @@
 #include "platform/user/controls/button_painter.h"
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/user/controls/focus_rect.h"
 
 namespace user::controls {

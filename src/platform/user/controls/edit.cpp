@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/gdi/device_contexts.h"
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/painter.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/edit_layout.h"

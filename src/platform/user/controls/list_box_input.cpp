@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/user/controls/combo_box.h"
 #include "platform/user/controls/control_classes.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/gdi/device_contexts.h"
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/res/icons.h"
 #include "platform/user/controls/text_lines.h"
 #include "platform/user/windows/windows.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 
 namespace user::controls {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/windows/windows.h"
 

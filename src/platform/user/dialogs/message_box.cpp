@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/gdi/painter.h"
 #include "platform/machine/host.h"
 #include "platform/user/dialogs/dialog_manager.h"

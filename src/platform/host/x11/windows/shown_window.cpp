@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/text/font.h"
 #include "platform/machine/journal_entry.h"
 #include "platform/host/x11/windows/device_pixels.h"
 #include "platform/host/x11/windows/pixels.h"

@@ -3,6 +3,10 @@
 // font was.  Layout reckons with the System font's metrics in logical pixels;
 // text is drawn with the same face at the display scale's own size, so that
 // at scale 2 the letters are rendered finer, not blown up.
+//
+// Characters the face lacks are drawn from another installed font that has
+// them; lines in scripts that need it are shaped (joined letters, conjuncts,
+// combining marks) and laid out right to left where they read so.
 #pragma once
 
 #include <map>
@@ -12,6 +16,9 @@
 #include <vector>
 
 #include "platform/gdi/surface.h"
+#include "platform/gdi/text/line_layout.h"
+
+struct FT_LibraryRec_;
 
 namespace gdi {
 
@@ -41,46 +48,50 @@ public:
     Font& operator=(const Font&) = delete;
 
     const FontMetrics& metrics() const { return metrics_; }
-    bool loaded() const { return face_ != nullptr; }
+    bool loaded() const { return primary_ != nullptr; }
 
     // In the font's own pixels: device pixels of its scale.
     int width(std::u32string_view text) const;
-    int width(char32_t character) const;
+    // Where each character of the line shows, in the order of the text.
+    std::vector<text::Place> places(std::u32string_view text) const;
+    // Whether the line reads right to left as a whole (its first strong
+    // character does).
+    bool rightToLeft(std::u32string_view text) const;
     // Draws a line of text with the top of its cell at x, y, in device pixels;
     // pixels outside `clip` (device pixels too) stay.
     void draw(Surface& surface, const Rect& clip, int x, int y, std::u32string_view text,
               Colour colour) const;
 
 private:
-    struct Glyph {
-        int advance = 0;
-        int left = 0;  // from the pen to the bitmap's first column
-        int top = 0;   // from the baseline up to the bitmap's first row
-        int width = 0;
-        int height = 0;
-        std::vector<bool> ink;  // row by row
-    };
-
-    struct File;
-
     explicit Font(int scale);
-    const Glyph& glyph(char32_t character) const;
+    // The glyph a character is drawn with when its line needs no shaping.
+    const text::Glyph& glyph(char32_t character) const;
+    // The face that has the character: the System face, else the first
+    // installed font found with it, else the System face's "missing" box.
+    const text::Face& faceFor(char32_t character) const;
+    const text::LineLayout& shaped(std::u32string_view text) const;
 
-    void* library_ = nullptr;  // FT_Library and FT_Face, kept out of this header
-    void* face_ = nullptr;
-    std::unique_ptr<File> file_;  // what the face is read from
+    FT_LibraryRec_* library_ = nullptr;
+    unsigned pixelSize_ = 0;
+    std::unique_ptr<text::Face> primary_;
     FontMetrics metrics_;
-    mutable std::map<char32_t, Glyph> glyphs_;
+    text::Glyph blank_;  // every character's, without the face
+    mutable std::vector<std::unique_ptr<text::Face>> fallbacks_;
+    mutable std::map<std::string, const text::Face*> fallbackFiles_;
+    mutable std::map<char32_t, const text::Face*> faces_;
+    mutable std::map<char32_t, const text::Glyph*> glyphs_;
+    mutable std::map<std::u32string, text::LineLayout, std::less<>> lines_;
 };
 
 // How wide a line of text is for layout, in logical pixels: as the font of
 // the display scale draws it, rounded up, so that what is drawn fits what is
 // measured.  At scale 1 these are the System font's widths.
 int layoutWidth(std::u32string_view text);
-// Where each character of a line starts, then where the line ends, in logical
-// pixels: the layoutWidth of the text before each.  At scale 2 the halves of
-// device pixels round up at every edge rather than for every character, so
-// the line is as wide as when measured whole.
+// Where the caret stands before each character of a line, then at its end, in
+// logical pixels.  Left to right, these are the layoutWidth of the text
+// before each; at scale 2 the halves of device pixels round up at every edge
+// rather than for every character, so the line is as wide as when measured
+// whole.
 std::vector<int> layoutEdges(std::u32string_view text);
 
 // Where each character of a line shows, in the order of the text, in logical
