@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +150,32 @@ TEST(EveryScript, LatinNeverReachesTheShaper) {
     for (char32_t character : text) sum += font.width(std::u32string(1, character));
     EXPECT_EQ(font.width(text), sum);
     EXPECT_FALSE(font.rightToLeft(text));
+}
+
+// Whether any of the three text libraries is loaded into this process.
+bool textLibrariesLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libharfbuzz") != std::string::npos || line.find("libfribidi") != std::string::npos ||
+            line.find("libfontconfig") != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(EveryScript, LatinMenusNeverLoadTheTextLibraries) {
+    // In a fresh process (the test binary run again for this test alone), as
+    // at Tivor's start: Latin text drawn and measured loads none of them; the
+    // first Japanese character does.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto drawLatinThenJapanese = [] {
+        std::u32string latin = U"Tivor Desktop Menu, \u00C9diteur, \u0417\u0430\u043F\u0443\u0441\u043A";
+        inkOf(latin);
+        bool before = textLibrariesLoaded();
+        inkOf(decoded("日"));
+        std::exit(!before && textLibrariesLoaded() ? 0 : 1);
+    };
+    EXPECT_EXIT(drawLatinThenJapanese(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(EveryScript, AnEmptyLineAndLoneMarksAreHarmless) {
