@@ -25,6 +25,9 @@ run: build
 	rm -rf $(BUILD)/long-menu && cp -r examples/long-menu $(BUILD)/long-menu
 	./$(BUILD)/tvr --headless examples/long-menu.tvs --windir $(BUILD)/long-menu \
 	    --journal $(BUILD)/long-menu-journal.jsonl
+	rm -rf $(BUILD)/every-script && cp -r examples/every-script $(BUILD)/every-script
+	./$(BUILD)/tvr --headless examples/every-script.tvs --windir $(BUILD)/every-script \
+	    --journal $(BUILD)/every-script-journal.jsonl
 	rm -rf $(BUILD)/double-scale && cp -r examples/windows $(BUILD)/double-scale
 	./$(BUILD)/tvr --headless examples/double-scale.tvs --windir $(BUILD)/double-scale --scale 2 \
 	    --journal $(BUILD)/double-scale-journal.jsonl
