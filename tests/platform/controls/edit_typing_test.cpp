@@ -136,8 +136,8 @@ std::string withControl(const std::string& keys) {
 const ShortcutCase kShortcuts[] = {
     {"control A then typing replaces the text", "hello world",
      "key END\ndown CONTROL\nkey A\nup CONTROL\ntype new", "new", 3, 3, {}},
-    {"control A selects everything", "hello", "key END\ndown CONTROL\nkey A\nup CONTROL", "hello", 0,
-     5, {}},
+    {"control A selects everything", "hello", "key END\ndown CONTROL\nkey A\nup CONTROL", "hello",
+     0, 5, {}},
     {"control C copies the selection", "hello world", "down CONTROL\nkey C\nup CONTROL",
      "hello world", 0, 11, {"hello world"}},
     {"control X cuts it", "hello world", "down CONTROL\nkey X\nup CONTROL", "", 0, 0,

@@ -155,7 +155,8 @@ void replaceSelection(HWND window, Edit& edit, std::string_view insertion, bool 
     if (!scrolls(window)) accepted = widestFitting(window, text, accepted);
     bool refused = accepted.size() < insertion.size();
     if (!accepted.empty() || text.hasSelection()) {
-        if (!(typed && edit.typingRun)) edit.undo = Before{text.bytes(), text.anchor(), text.caret()};
+        if (!(typed && edit.typingRun))
+            edit.undo = Before{text.bytes(), text.anchor(), text.caret()};
         edit.typingRun = typed;
         text.replaceSelection(accepted);
         edit.modified = true;

@@ -32,7 +32,8 @@ private:
 
 bool offersStyle(XIM method) {
     XIMStyles* styles = nullptr;
-    if (XGetIMValues(method, XNQueryInputStyle, &styles, nullptr) != nullptr || !styles) return false;
+    if (XGetIMValues(method, XNQueryInputStyle, &styles, nullptr) != nullptr || !styles)
+        return false;
     bool offered = false;
     for (unsigned short i = 0; i < styles->count_styles; ++i)
         if (styles->supported_styles[i] == kStyle) offered = true;
