@@ -4,6 +4,8 @@
 // whatever the locale Tivor runs in.
 #include <filesystem>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,32 +49,69 @@ const Typed kTyped[] = {
      "\xC3\xBC\n"},
 };
 
-class TypingOnDisplay : public OnDisplay, public testing::WithParamInterface<Typed> {};
+// Tivor with its Run dialog open, and a program that writes down its
+// arguments, one a line, for the dialog to start.
+class RunDialogOnDisplay : public OnDisplay {
+protected:
+    std::string recorder() {
+        std::string program = work.file("args");
+        std::string part = work.file("got.part");
+        work.write("args", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + part + "\"\nmv \"" + part +
+                               "\" \"" + work.file("got") + "\"\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program;
+    }
 
-// The Run dialog, opened from the icon's system menu, starts a program that
-// writes down its arguments; what was typed after its path is what it gets.
+    // The Run dialog, opened from the icon's system menu, with the keyboard.
+    bool openRun(const std::string& locale) {
+        tivor_ = startTivor("[icon]\nstayput=1\nx=100\ny=100\n", {}, {"LC_ALL=" + locale});
+        auto icon = display().waitForWindow(kIcon);
+        if (!icon || !openIconSystemMenu(*icon)) return false;
+        display().xdotool({"key", "r"});
+        auto dialog = display().waitForWindow("Run");
+        return dialog && display().waitForFocus(dialog->id);
+    }
+
+    // What the program started got, once it has run.
+    std::optional<std::string> arguments() {
+        if (!appears(work.file("got"))) return std::nullopt;
+        return work.read("got");
+    }
+
+private:
+    std::unique_ptr<testing_support::Process> tivor_;
+};
+
+class TypingOnDisplay : public RunDialogOnDisplay, public testing::WithParamInterface<Typed> {};
+
+// What was typed after the program's path is what the program gets.
 TEST_P(TypingOnDisplay, ReachesTheProgramStartedWhole) {
     const Typed& c = GetParam();
-    std::string program = work.file("args");
-    std::string part = work.file("got.part");
-    work.write("args", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + part + "\"\nmv \"" + part +
-                           "\" \"" + work.file("got") + "\"\n");
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-
-    auto tivor = startTivor("[icon]\nstayput=1\nx=100\ny=100\n", {},
-                            {std::string("LC_ALL=") + c.locale});
-    auto icon = display().waitForWindow(kIcon);
-    ASSERT_TRUE(icon) << errorsOf(1);
-    ASSERT_TRUE(openIconSystemMenu(*icon));
-    display().xdotool({"key", "r"});
-    auto dialog = display().waitForWindow("Run");
-    ASSERT_TRUE(dialog && display().waitForFocus(dialog->id)) << errorsOf(1);
+    std::string program = recorder();
+    ASSERT_TRUE(openRun(c.locale)) << errorsOf(1);
     display().xdotool({"type", program});
     for (const auto& command : c.keys) display().xdotool(command);
     display().xdotool({"key", "Return"});
+    EXPECT_EQ(arguments(), c.arguments) << errorsOf(1);
+}
 
-    ASSERT_TRUE(appears(work.file("got"))) << errorsOf(1);
-    EXPECT_EQ(work.read("got"), c.arguments) << errorsOf(1);
+// The field takes Ctrl+A and Ctrl+V as every desktop does, and what another
+// program copied in UTF-8 is pasted whole.
+TEST_F(RunDialogOnDisplay, ControlAReplacesTheLineAndControlVPastesAnotherProgramsCopy) {
+    std::string program = recorder();
+    work.write("copied", " \xD0\x96\xD1\x83\xD0\xBA \xE6\x97\xA5");
+    testing_support::Process xclip(
+        {"xclip", "-selection", "clipboard", "-t", "UTF8_STRING", "-i", work.file("copied")},
+        {"DISPLAY=" + display().name()});
+    ASSERT_TRUE(xclip.started());
+    ASSERT_EQ(xclip.waitForExit(), 0);
+    ASSERT_TRUE(openRun("C")) << errorsOf(1);
+    display().xdotool({"type", "typed by mistake"});
+    display().xdotool({"key", "ctrl+a"});
+    display().xdotool({"type", program});
+    display().xdotool({"key", "ctrl+v"});
+    display().xdotool({"key", "Return"});
+    EXPECT_EQ(arguments(), "\xD0\x96\xD1\x83\xD0\xBA\n\xE6\x97\xA5\n") << errorsOf(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypingOnDisplay, testing::ValuesIn(kTyped),

@@ -38,8 +38,9 @@ void InputEvents::key(XKeyEvent& event, bool pressed) {
         if (virtualKey) user::input::release(virtualKey);
         return;
     }
-    // Control and a key is a shortcut, never the character the key types.
-    if ((event.state & ControlMask) || !printable(typed)) typed.clear();
+    // Control or Alt and a key is a shortcut, never the character the key
+    // types (AltGr, which types characters, is another modifier).
+    if ((event.state & (ControlMask | Mod1Mask)) || !printable(typed)) typed.clear();
     if (!virtualKey) {
         // A key Windows had no name for (punctuation, another alphabet, a
         // character typed through a remapped key): its text is all it gives.
