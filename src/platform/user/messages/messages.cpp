@@ -225,7 +225,8 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto firstInput = std::find_if(messages.begin(), messages.end(),
                                    [](const user::Queued& queued) { return queued.input; });
     messages.insert(firstInput,
-                    {{window, message, wParam, lParam, user::now(), user::input::cursor()}, false, {}});
+                    {{window, message, wParam, lParam, user::now(), user::input::cursor()}, false, {},
+                     std::nullopt});
     return TRUE;
 }
 
