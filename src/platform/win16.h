@@ -323,6 +323,7 @@ constexpr UINT WM_CUT = 0x0300;
 constexpr UINT WM_COPY = 0x0301;
 constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_CLEAR = 0x0303;
+constexpr UINT WM_UNDO = 0x0304;
 constexpr UINT WM_USER = 0x0400;
 
 // WM_SIZE kinds
@@ -456,6 +457,9 @@ constexpr UINT EM_GETMODIFY = 0x0408;
 constexpr UINT EM_SETMODIFY = 0x0409;
 constexpr UINT EM_REPLACESEL = 0x0412;  // lParam: far pointer to the new text
 constexpr UINT EM_LIMITTEXT = 0x0415;   // wParam: the most characters, 0 for no limit
+constexpr UINT EM_CANUNDO = 0x0416;
+constexpr UINT EM_UNDO = 0x0417;        // the last change taken back; again, put back
+constexpr UINT EM_EMPTYUNDOBUFFER = 0x041D;
 constexpr UINT EN_SETFOCUS = 0x0100;
 constexpr UINT EN_KILLFOCUS = 0x0200;
 constexpr UINT EN_CHANGE = 0x0300;

@@ -92,6 +92,8 @@ const Copied kCopied[] = {
     {"Utf8KeptAsItIs", "caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac", "caf\xe9 ?"},
     {"Windows1252ByteAsUtf8", "caf\xe9 \x80", "caf\xc3\xa9 \xe2\x82\xac", "caf\xe9 ?"},
     {"LinesKept", "one\r\ntwo", "one\r\ntwo", "one\r\ntwo"},
+    {"CyrillicAndCjkWhole", "\xd0\x96\xd1\x83\xd0\xba \xe6\x97\xa5\xe6\x9c\xac",
+     "\xd0\x96\xd1\x83\xd0\xba \xe6\x97\xa5\xe6\x9c\xac", "??? ??"},
 };
 
 class X11TextWeCopy : public X11Clipboard, public testing::WithParamInterface<Copied> {};
@@ -134,6 +136,8 @@ std::string countingLines(std::size_t length) {
 
 const Pasted kPasted[] = {
     {"Utf8", "h\xc3\xa9llo w\xc3\xb6rld", "UTF8_STRING", "h\xc3\xa9llo w\xc3\xb6rld"},
+    {"CyrillicAndCjk", "\xd0\x96\xd1\x83\xd0\xba \xe6\x97\xa5\xe6\x9c\xac", "UTF8_STRING",
+     "\xd0\x96\xd1\x83\xd0\xba \xe6\x97\xa5\xe6\x9c\xac"},
     {"Latin1OnlyBecomesUtf8", "caf\xe9", "STRING", "caf\xc3\xa9"},
     {"ImageOnlyIsNoText", "\x89PNG", "image/png", ""},
     // More than one request can carry comes in pieces; we keep what our limit allows.

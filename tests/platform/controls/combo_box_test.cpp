@@ -394,7 +394,25 @@ INSTANTIATE_TEST_SUITE_P(
                    .codes = {CBN_SETFOCUS, kEdited[0], kEdited[1]}, .focused = true},
         PersonCase{.name = "ClickedThenTyped", .script = click(onField()) + "key END\ntype z\n",
                    .selected = 0, .shown = "Applez", .selection = 0,
-                   .codes = {CBN_SETFOCUS, kEdited[0], kEdited[1]}}),
+                   .codes = {CBN_SETFOCUS, kEdited[0], kEdited[1]}},
+        // The field is an edit field, with the shortcuts every desktop has.
+        PersonCase{.name = "ControlAThenTypingReplacesAll",
+                   .script = "key END\ndown CONTROL\nkey A\nup CONTROL\ntype x\n", .selected = 1,
+                   .shown = "x", .selection = 1, .codes = {CBN_SETFOCUS, kEdited[0], kEdited[1]},
+                   .focused = true},
+        PersonCase{.name = "ControlWithALetterTypesNothing",
+                   .script = "key END\ndown CONTROL\nkey Q\nkey B\nup CONTROL\n", .selected = 1,
+                   .shown = "Banana", .selection = 1, .codes = {CBN_SETFOCUS}, .focused = true},
+        PersonCase{.name = "ControlXThenControlZPutsItBack",
+                   .script = "down CONTROL\nkey X\nkey Z\nup CONTROL\n", .selected = 1,
+                   .shown = "Banana", .selection = 1,
+                   .codes = {CBN_SETFOCUS, kEdited[0], kEdited[1], kEdited[0], kEdited[1]},
+                   .focused = true},
+        PersonCase{.name = "AThreeByteCharacterTypedAndErasedWhole",
+                   .script = "key END\ntype \xE6\x97\xA5\nkey BACK\n", .selected = 1,
+                   .shown = "Banana", .selection = 1,
+                   .codes = {CBN_SETFOCUS, kEdited[0], kEdited[1], kEdited[0], kEdited[1]},
+                   .focused = true}),
     [](const auto& info) { return nameOf(info.param.name); });
 
 TEST(ComboBox, LimitTextHoldsTheFieldToItsLength) {

@@ -193,6 +193,13 @@ TEST(EditLimits, LimitTextStopsTypingPastingAndReplacing) {
          "type abcde\ndown SHIFT\nkey LEFT\nkey LEFT\nup SHIFT\ntype XYZ", nullptr, "abcXY", 1},
         {"a replacement is cut to it", 4, "", "replacement", "repl", 1},
         {"within it nothing is refused", 20, "type abcdefg", nullptr, "abcdefg", 0},
+        // A full field refuses a character that would not fit whole, rather
+        // than keep a part of it.
+        {"a character that would not fit whole is refused", 4, "type ab日", nullptr, "ab", 1},
+        {"a character that fits whole goes in", 5, "type ab日", nullptr, "ab\xE6\x97\xA5", 0},
+        {"a paste stops before a character that would not fit", 5,
+         "clipboard Жук\ndown SHIFT\nkey INSERT\nup SHIFT", nullptr, "\xD0\x96\xD1\x83", 1},
+        {"a replacement stops before one", 5, "", "日本", "\xE6\x97\xA5", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

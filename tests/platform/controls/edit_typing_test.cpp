@@ -68,12 +68,29 @@ const KeysCase kKeys[] = {
      2, 2},
     {"nothing before the start or after the end", "ab", "key HOME\nkey BACK\nkey END\nkey DELETE",
      "ab", 2, 2, 0},
+    // A character of several bytes comes as that many WM_CHARs and goes in
+    // whole, one change.
     {"a UTF-8 character is typed as its bytes and erased whole", "", "type café\nkey BACK\ntype e",
-     "cafe", 4, 4, 7},
+     "cafe", 4, 4, 6},
     {"the caret steps over a UTF-8 character whole", "", "type éa\nkey LEFT\nkey LEFT\ntype x",
      "x\xC3\xA9"
      "a",
-     1, 1, 4},
+     1, 1, 3},
+    {"Cyrillic and CJK go in a character at a time", "", "type Жук 日本",
+     "\xD0\x96\xD1\x83\xD0\xBA \xE6\x97\xA5\xE6\x9C\xAC", 13, 13, 6},
+    {"backspace after a three-byte character takes it whole", "", "type a日\nkey BACK", "a", 1, 1,
+     3},
+    {"delete before a three-byte character takes it whole", "", "type 日本\nkey HOME\nkey DELETE",
+     "\xE6\x9C\xAC", 0, 0, 3},
+    {"right steps over a three-byte character", "", "type 日本\nkey HOME\nkey RIGHT\ntype x",
+     "\xE6\x97\xA5x\xE6\x9C\xAC", 4, 4, 3},
+    {"shift and left select a whole character", "", "type a日\ndown SHIFT\nkey LEFT\nup SHIFT",
+     "a\xE6\x97\xA5", 1, 4, 2},
+    {"shift, right and delete take whole characters", "",
+     "type Жук\nkey HOME\ndown SHIFT\nkey RIGHT\nkey RIGHT\nup SHIFT\nkey DELETE", "\xD0\xBA",
+     0, 0, 4},
+    {"end and home pass multi-byte text", "", "type 日本\nkey HOME\ntype <\nkey END\ntype >",
+     "<\xE6\x97\xA5\xE6\x9C\xAC>", 8, 8, 4},
     {"in Windows-1252 text every byte is a character", "caf\xE9s", "key END\nkey LEFT\nkey BACK",
      "cafs", 3, 3, 1},
 };
@@ -96,6 +113,100 @@ TEST_P(EditKeys, ChangeTheTextAndTheSelection) {
 
 INSTANTIATE_TEST_SUITE_P(Editing, EditKeys, testing::ValuesIn(kKeys),
                          [](const auto& info) { return edit_field::testName(info.param.name); });
+
+// ------------------------------------------------------------ the shortcuts of every desktop
+
+// Control with a letter: A selects all, X, C and V cut, copy and paste, Z
+// undoes; no letter is typed while Control is held.
+struct ShortcutCase {
+    const char* name;
+    const char* initial;  // all of it selected, with the focus
+    std::string script;
+    const char* text;
+    WORD start, end;
+    std::vector<std::string> clipboard;  // what the journal saw put there
+};
+
+std::string withControl(const std::string& keys) {
+    std::string script = "down CONTROL\n";
+    for (char key : keys) script += std::string("key ") + key + "\n";
+    return script + "up CONTROL";
+}
+
+const ShortcutCase kShortcuts[] = {
+    {"control A then typing replaces the text", "hello world",
+     "key END\ndown CONTROL\nkey A\nup CONTROL\ntype new", "new", 3, 3, {}},
+    {"control A selects everything", "hello", "key END\ndown CONTROL\nkey A\nup CONTROL", "hello",
+     0, 5, {}},
+    {"control C copies the selection", "hello world", "down CONTROL\nkey C\nup CONTROL",
+     "hello world", 0, 11, {"hello world"}},
+    {"control X cuts it", "hello world", "down CONTROL\nkey X\nup CONTROL", "", 0, 0,
+     {"hello world"}},
+    {"control V pastes", "x", "clipboard pasted\nkey END\ndown CONTROL\nkey V\nup CONTROL",
+     "xpasted", 7, 7, {"pasted"}},
+    {"control A, C, then V elsewhere copies the whole field", "abc",
+     "key END\ndown CONTROL\nkey A\nkey C\nup CONTROL\nkey END\ndown CONTROL\nkey V\nup CONTROL",
+     "abcabc", 6, 6, {"abc"}},
+    {"control Z takes back a run of typing at once", "hello",
+     "key END\ntype -world\ndown CONTROL\nkey Z\nup CONTROL", "hello", 5, 5, {}},
+    {"control Z twice puts it back", "hello",
+     "key END\ntype -world\ndown CONTROL\nkey Z\nkey Z\nup CONTROL", "hello-world", 11, 11, {}},
+    {"control Z takes back a cut", "hello world", "down CONTROL\nkey X\nkey Z\nup CONTROL",
+     "hello world", 0, 11, {"hello world"}},
+    {"control Z takes back a paste", "ab",
+     "clipboard XY\nkey END\ndown CONTROL\nkey V\nkey Z\nup CONTROL", "ab", 2, 2, {"XY"}},
+    {"control Z takes back only what followed a move of the caret", "",
+     "type one\nkey LEFT\nkey RIGHT\ntype two\ndown CONTROL\nkey Z\nup CONTROL", "one", 3, 3, {}},
+    {"control Z with nothing done changes nothing", "kept", "down CONTROL\nkey Z\nup CONTROL",
+     "kept", 0, 4, {}},
+    {"control with any other letter or a digit types nothing", "ab",
+     "key END\n" + withControl("BDEFGIJKLMNOPQRSTUWY0123456789"), "ab", 2, 2, {}},
+    {"control and shift with a letter type nothing either", "ab",
+     "key END\ndown SHIFT\n" + withControl("QW") + "\nup SHIFT", "ab", 2, 2, {}},
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
+
+class EditShortcuts : public testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(EditShortcuts, DoWhatEveryDesktopDoes) {
+    const ShortcutCase& c = GetParam();
+    Field field;
+    field.text = c.initial;
+    field.focused = true;
+    auto outcome = run(c.script, field);
+    EXPECT_EQ(outcome.text, c.text);
+    EXPECT_EQ(outcome.start, c.start);
+    EXPECT_EQ(outcome.end, c.end);
+    EXPECT_EQ(clipboardTexts(outcome.journal), c.clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EditShortcuts, testing::ValuesIn(kShortcuts),
+                         [](const auto& info) { return edit_field::testName(info.param.name); });
+
+TEST(EditUndo, ProgramsAskWhetherAndUndo) {
+    LRESULT before = -1, afterTyping = -1, undone = -1, afterSetText = -1;
+    Field field;
+    field.focused = true;
+    field.onParentMessage = [&](HWND edit, UINT message, WPARAM id, LPARAM) {
+        if (message != WM_TIMER || id != 7) return;
+        afterTyping = SendMessage(edit, EM_CANUNDO, 0, 0);
+        undone = SendMessage(edit, EM_UNDO, 0, 0);
+        SetWindowText(edit, "set");
+        afterSetText = SendMessage(edit, EM_CANUNDO, 0, 0);
+        KillTimer(GetParent(edit), 7);
+    };
+    field.setup = [&](HWND edit) {
+        before = SendMessage(edit, EM_CANUNDO, 0, 0);
+        SetTimer(GetParent(edit), 7, 50, nullptr);
+    };
+    auto outcome = run("type abc\nwait 100", field);
+    EXPECT_EQ(before, FALSE);
+    EXPECT_EQ(afterTyping, TRUE);
+    EXPECT_EQ(undone, TRUE);
+    EXPECT_EQ(afterSetText, FALSE) << "new text from the program cannot be undone";
+    EXPECT_EQ(outcome.text, "set");
+}
 
 // ------------------------------------------------------------ the mouse
 

@@ -2,6 +2,7 @@
 // characters arrive.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -93,4 +94,78 @@ TEST(Typing, KeysTypedAheadFollowTheFocusTheyFind) {
     for (const auto& seen : test_program::seenOf(WM_KEYUP)) keys.emplace_back(seen.window, seen.wParam);
     EXPECT_EQ(keys, (std::vector<std::pair<HWND, WPARAM>>{
                         {first, VK_TAB}, {second, VK_SPACE}, {second, VK_TAB}, {second, VK_SPACE}}));
+}
+
+namespace {
+
+// The characters the program's window got while the keys were pressed.
+std::vector<WPARAM> charactersFrom(const std::function<void()>& keys) {
+    testing_support::TemporaryDirectory windows;
+    test_program::run("start\n", windows.path(), [&](HWND) { keys(); });
+    std::vector<WPARAM> characters;
+    for (const auto& seen : test_program::seenOf(WM_CHAR)) characters.push_back(seen.wParam);
+    return characters;
+}
+
+void tap(INT key) {
+    user::input::press(key);
+    user::input::release(key);
+}
+
+}  // namespace
+
+// Control with a letter translates to the letter's control code, as Windows
+// gave it, never to the letter: fields read these as their shortcuts.
+TEST(Typing, ControlWithALetterGivesItsControlCodeNeverTheLetter) {
+    struct Case {
+        const char* name;
+        std::vector<INT> held;
+        INT key;
+        std::vector<WPARAM> characters;
+    };
+    const Case cases[] = {
+        {"a letter alone", {}, 'A', {'a'}},
+        {"with shift", {VK_SHIFT}, 'A', {'A'}},
+        {"control and A", {VK_CONTROL}, 'A', {0x01}},
+        {"control and Z", {VK_CONTROL}, 'Z', {0x1A}},
+        {"control, shift and V", {VK_CONTROL, VK_SHIFT}, 'V', {0x16}},
+        {"control and a digit", {VK_CONTROL}, '1', {}},
+        {"control and space", {VK_CONTROL}, VK_SPACE, {' '}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto characters = charactersFrom([&] {
+            for (INT held : c.held) user::input::press(held);
+            tap(c.key);
+            for (INT held : c.held) user::input::release(held);
+        });
+        EXPECT_EQ(characters, c.characters);
+    }
+}
+
+// A key whose keyboard layout types something else than the key would on its
+// own (Caps Lock, a second alphabet on the letter keys) gives what the layout
+// types, each byte a WM_CHAR, and not the key's own letter.
+TEST(Typing, AKeyTypesWhatItsLayoutSays) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::vector<WPARAM> characters;
+    };
+    const Case cases[] = {
+        {"caps lock", "A", {'A'}},
+        {"Cyrillic on the A key", "\xD1\x84", {0xD1, 0x84}},
+        {"nothing", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto characters = charactersFrom([&] {
+            user::input::pressTyping('A', c.typed);
+            user::input::release('A');
+            tap('B');
+        });
+        std::vector<WPARAM> expected = c.characters;
+        expected.push_back('b');  // the next key is as it always was
+        EXPECT_EQ(characters, expected);
+    }
 }

@@ -24,6 +24,7 @@ constexpr const char* kAtomNames[] = {
     "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
     "_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
     "_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK", "_MOTIF_WM_HINTS",
+    "_NET_WM_ICON_NAME",
     // The clipboard, drops and the other programs' windows.
     "CLIPBOARD", "TARGETS", "TEXT", "INCR", "TIVOR_CLIPBOARD", "XdndAware", "XdndEnter",
     "XdndPosition", "XdndStatus", "XdndLeave", "XdndDrop", "XdndFinished", "XdndSelection",
@@ -33,12 +34,12 @@ constexpr const char* kAtomNames[] = {
     "_NET_FRAME_EXTENTS"};
 
 Atoms internAtoms(::Display* display) {
-    static_assert(sizeof(Atoms) == 19 * sizeof(Atom), "Atoms holds the first 19 names");
+    static_assert(sizeof(Atoms) == 20 * sizeof(Atom), "Atoms holds the first 20 names");
     Atom a[std::size(kAtomNames)] = {};
     XInternAtoms(display, const_cast<char**>(kAtomNames), static_cast<int>(std::size(kAtomNames)),
                  False, a);
     return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9],
-            a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18]};
+            a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19]};
 }
 
 // Pictures are kept as 0x00RRGGBB: the screen must take them as they are, or

@@ -29,6 +29,7 @@ struct Atoms {
     Atom netActiveWindow;
     Atom netSupportingWmCheck;
     Atom motifWmHints;
+    Atom netWmIconName;
 };
 
 class Connection {

@@ -24,7 +24,9 @@ std::unique_ptr<Desktop> Desktop::open(const std::string& name, std::string& err
 
 Desktop::Desktop(std::unique_ptr<Connection> connection)
     : connection_(std::move(connection)), keymap_(connection_->display()),
-      keyState_(*connection_, keymap_), hotKeys_(*connection_, keymap_), input_(keymap_, connection_->scale()), presenter_(*connection_),
+      inputMethod_(connection_->display()), keyState_(*connection_, keymap_),
+      hotKeys_(*connection_, keymap_), input_(keymap_, inputMethod_, connection_->scale()),
+      presenter_(*connection_),
       singleCopy_(*connection_), clipboard_(*connection_),
       dropTarget_(*connection_),
       otherPrograms_(
@@ -116,6 +118,9 @@ void Desktop::catchUpCursor() { keyState_.catchUpCursor(); }
 
 // Each kind of event to the one part that handles it.
 void Desktop::handle(XEvent& event) {
+    // The input method's own traffic with its server is for it alone; keys
+    // pass it below, once a hot key has had its turn.
+    if (event.type != KeyPress && event.type != KeyRelease && inputMethod_.filter(event)) return;
     switch (event.type) {
         case KeyPress:
         case KeyRelease:
@@ -123,6 +128,9 @@ void Desktop::handle(XEvent& event) {
                 input_.noteTime(event.xkey.time);
                 break;
             }
+            // A dead key, or a key an input method server reads first and
+            // sends back once it knows what it types.
+            if (inputMethod_.filter(event)) break;
             input_.key(event.xkey, event.type == KeyPress);
             break;
         case ButtonPress:

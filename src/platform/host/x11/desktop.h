@@ -15,6 +15,7 @@
 #include "platform/host/x11/transfer/drop_target.h"
 #include "platform/host/x11/input/hot_key_grabs.h"
 #include "platform/host/x11/input/input_events.h"
+#include "platform/host/x11/input/input_method.h"
 #include "platform/host/x11/input/key_state.h"
 #include "platform/host/x11/input/keymap.h"
 #include "platform/host/x11/programs/other_programs.h"
@@ -71,6 +72,7 @@ private:
 
     std::unique_ptr<Connection> connection_;
     Keymap keymap_;
+    InputMethod inputMethod_;
     KeyState keyState_;
     HotKeyGrabs hotKeys_;
     InputEvents input_;

@@ -20,6 +20,7 @@
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/edit_layout.h"
 #include "platform/user/controls/edit_text.h"
+#include "platform/user/controls/typed_bytes.h"
 
 namespace user::controls {
 
@@ -32,8 +33,20 @@ constexpr size_t kLongestText = 0xFFFE;
 constexpr int kMargin = 2;
 constexpr gdi::Colour kNavy = 0x000080;
 
+// The field as it was before its last change, for EM_UNDO.
+struct Before {
+    std::string bytes;
+    size_t anchor = 0;
+    size_t caret = 0;
+};
+
 struct Edit {
     EditText text;
+    TypedBytes typing;  // a character whose bytes are still arriving
+    std::optional<Before> undo;
+    // The last change was typing at the caret: more typing is the same change,
+    // undone in one step as a person expects.
+    bool typingRun = false;
     size_t limit = kDefaultLimit;
     bool modified = false;
     bool focused = false;
@@ -132,8 +145,9 @@ std::string_view widestFitting(HWND window, const EditText& text, std::string_vi
 }
 
 // Puts `insertion` in place of the selection, as much of it as the limits let
-// in; EN_MAXTEXT tells the parent when some was left out.
-void replaceSelection(HWND window, Edit& edit, std::string_view insertion) {
+// in; EN_MAXTEXT tells the parent when some was left out.  `typed`: a person
+// typed it, so it joins the typing just before it for EM_UNDO.
+void replaceSelection(HWND window, Edit& edit, std::string_view insertion, bool typed = false) {
     EditText& text = edit.text;
     size_t kept = text.length() - (text.selectionEnd() - text.selectionStart());
     size_t limit = std::min(edit.limit, kLongestText);
@@ -141,6 +155,9 @@ void replaceSelection(HWND window, Edit& edit, std::string_view insertion) {
     if (!scrolls(window)) accepted = widestFitting(window, text, accepted);
     bool refused = accepted.size() < insertion.size();
     if (!accepted.empty() || text.hasSelection()) {
+        if (!(typed && edit.typingRun))
+            edit.undo = Before{text.bytes(), text.anchor(), text.caret()};
+        edit.typingRun = typed;
         text.replaceSelection(accepted);
         edit.modified = true;
         textChanged(window, edit);
@@ -162,8 +179,26 @@ void setText(HWND window, Edit& edit, const char* bytes) {
     std::string text = bytes ? std::string(bytes, strnlen(bytes, kLongestText)) : std::string();
     edit.text.setText(std::move(text));
     edit.modified = false;
+    edit.undo.reset();
+    edit.typingRun = false;
     textChanged(window, edit);
 }
+
+// Takes back the last change; undoing again puts it back, as in Windows.
+bool undo(HWND window, Edit& edit) {
+    if (!edit.undo) return false;
+    Before now{edit.text.bytes(), edit.text.anchor(), edit.text.caret()};
+    edit.text.setText(std::move(edit.undo->bytes));
+    edit.text.select(edit.undo->anchor, edit.undo->caret);
+    edit.undo = std::move(now);
+    edit.typingRun = false;
+    edit.modified = true;
+    textChanged(window, edit);
+    return true;
+}
+
+// Any move of the caret ends a run of typing.
+void caretMoved(Edit& edit) { edit.typingRun = false; }
 
 // ------------------------------------------------------------ the clipboard
 
@@ -225,11 +260,22 @@ void moveCaret(HWND window, Edit& edit, WPARAM key) {
         default: return;
     }
     text.moveCaret(*to, extend);
+    caretMoved(edit);
     keepCaretVisible(window, edit);
     redraw(window);
 }
 
+// What typing began but never finished goes in as the bytes it is.  False
+// when the parent, told of that change, destroyed the field.
+bool flushTyping(HWND window, Edit& edit) {
+    std::string rest = edit.typing.flush();
+    if (rest.empty()) return true;
+    replaceSelection(window, edit, rest, true);
+    return editOf(window) != nullptr;
+}
+
 void keyDown(HWND window, Edit& edit, WPARAM key) {
+    if (!flushTyping(window, edit)) return;
     switch (key) {
         case VK_DELETE:
             if (isDown(VK_SHIFT))
@@ -247,13 +293,37 @@ void keyDown(HWND window, Edit& edit, WPARAM key) {
     }
 }
 
+// Control and a letter, translated, give the letter's control code: these are
+// the editing shortcuts every desktop has, beside Windows 3.1's Shift+Delete,
+// Ctrl+Insert and Shift+Insert.  No other control code types anything.
+constexpr unsigned char kSelectAll = 'A' - '@';
+constexpr unsigned char kCopy = 'C' - '@';
+constexpr unsigned char kBackspace = 'H' - '@';
+constexpr unsigned char kPaste = 'V' - '@';
+constexpr unsigned char kCut = 'X' - '@';
+constexpr unsigned char kUndo = 'Z' - '@';
+
 void character(HWND window, Edit& edit, WPARAM code) {
     auto byte = static_cast<unsigned char>(code);
-    if (byte == 0x08) {
-        deleteCharacter(window, edit, false);
-    } else if (byte >= 0x20 && byte != 0x7F) {
-        char typed = static_cast<char>(byte);
-        replaceSelection(window, edit, std::string_view(&typed, 1));
+    if (byte >= 0x20 && byte != 0x7F) {
+        std::string typed = edit.typing.take(byte);
+        if (!typed.empty()) replaceSelection(window, edit, typed, true);
+        return;
+    }
+    if (!flushTyping(window, edit)) return;
+    switch (byte) {
+        case kBackspace: deleteCharacter(window, edit, false); return;
+        case kSelectAll:
+            edit.text.select(0, edit.text.length());
+            caretMoved(edit);
+            keepCaretVisible(window, edit);
+            redraw(window);
+            return;
+        case kCopy: SendMessage(window, WM_COPY, 0, 0); return;
+        case kPaste: SendMessage(window, WM_PASTE, 0, 0); return;
+        case kCut: SendMessage(window, WM_CUT, 0, 0); return;
+        case kUndo: SendMessage(window, WM_UNDO, 0, 0); return;
+        default: return;
     }
 }
 
@@ -264,6 +334,8 @@ void buttonDown(HWND window, LPARAM at) {
     if (GetFocus() != window) SetFocus(window);
     Edit* edit = editOf(window);
     if (!edit || GetFocus() != window) return;
+    if (!flushTyping(window, *edit)) return;
+    caretMoved(*edit);
     edit->text.moveCaret(positionNearest(window, *edit, signedWord(LOWORD(static_cast<DWORD>(at)))),
                          isDown(VK_SHIFT));
     edit->dragging = true;
@@ -291,6 +363,7 @@ void doubleClick(HWND window, Edit& edit, LPARAM at) {
     auto [start, end] =
         edit.text.wordAt(characterAt(window, edit, signedWord(LOWORD(static_cast<DWORD>(at)))));
     edit.text.select(start, end);
+    caretMoved(edit);
     keepCaretVisible(window, edit);
     redraw(window);
 }
@@ -300,12 +373,14 @@ void doubleClick(HWND window, Edit& edit, LPARAM at) {
 void gainFocus(HWND window, Edit& edit) {
     edit.focused = true;
     edit.text.select(0, edit.text.length());
+    caretMoved(edit);
     keepCaretVisible(window, edit);
     redraw(window);
     notifyParent(window, EN_SETFOCUS);
 }
 
 void loseFocus(HWND window, Edit& edit) {
+    if (!flushTyping(window, edit)) return;
     edit.focused = false;
     endDrag(window, edit);
     redraw(window);
@@ -329,20 +404,19 @@ void draw(gdi::Painter& painter, HWND window, const Edit& edit) {
     int origin = area.left - edit.scroll;
     gdi::Colour ink = enabled ? gdi::kBlack : gdi::kDarkGrey;
     bool showSelection = enabled && text.hasSelection() && (edit.focused || (style & ES_NOHIDESEL));
-    size_t start = showSelection ? text.selectionStart() : text.length();
-    size_t end = showSelection ? text.selectionEnd() : text.length();
 
-    auto drawText = [&](size_t from, size_t to, gdi::Colour colour) {
-        gdi::ShownText shown{std::u32string(layout.shown(from, to)), std::nullopt};
-        line.text(origin + layout.xOf(from), area.top, shown, colour);
-    };
-    drawText(0, start, ink);
+    // The line is laid out and drawn whole, never in pieces: letters that join
+    // must join across a selection's ends.  The selection is each selected
+    // character's span in navy, with the line drawn again in white inside it.
+    gdi::ShownText shown{layout.characters(), std::nullopt};
+    line.text(origin, area.top, shown, ink);
     if (showSelection) {
-        line.fillRect({origin + layout.xOf(start), area.top, origin + layout.xOf(end), area.bottom},
-                      kNavy);
-        drawText(start, end, gdi::kWhite);
+        for (const gdi::Rect& span : layout.spansOf(text.selectionStart(), text.selectionEnd(),
+                                                    origin, area.top, area.bottom)) {
+            line.fillRect(span, kNavy);
+            line.within(span).text(origin, area.top, shown, gdi::kWhite);
+        }
     }
-    drawText(end, text.length(), ink);
 
     if (edit.focused && enabled) {
         int x = origin + layout.xOf(text.caret());
@@ -376,6 +450,7 @@ void setSelection(HWND window, Edit& edit, LPARAM range) {
         edit.text.moveCaret(edit.text.caret(), false);
     else
         edit.text.select(start, end);  // an end of -1 is past any text: the end
+    caretMoved(edit);
     keepCaretVisible(window, edit);
     redraw(window);
 }
@@ -426,6 +501,10 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COPY: copySelection(window, edit); return 0;
         case WM_PASTE: replaceSelection(window, edit, clipboardLine(window)); return 0;
         case WM_CLEAR: replaceSelection(window, edit, ""); return 0;
+        case WM_UNDO:
+        case EM_UNDO: return undo(window, edit) ? TRUE : FALSE;
+        case EM_CANUNDO: return edit.undo ? TRUE : FALSE;
+        case EM_EMPTYUNDOBUFFER: edit.undo.reset(); return 0;
 
         case WM_SETTEXT:
             setText(window, edit, static_cast<const char*>(FarAddress(lParam)));

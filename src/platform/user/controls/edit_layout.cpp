@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/gdi/text/font.h"
 #include "platform/user/controls/edit_text.h"
 
 namespace user::controls {
 
 TextLayout::TextLayout(std::string_view bytes)
-    : characters_(gdi::decodeText(bytes)), starts_(characterStarts(bytes)) {
+    : characters_(gdi::decodeText(bytes)),
+      starts_(characterStarts(bytes)),
+      spans_(gdi::layoutSpans(characters_)) {
     starts_.push_back(bytes.size());
-    x_ = gdi::layoutEdges(characters_);
+    for (const gdi::CharacterSpan& span : spans_) width_ = std::max(width_, span.right);
+    end_ = gdi::layoutEdges(characters_).back();
 }
 
 size_t TextLayout::indexOf(size_t position) const {
@@ -19,27 +21,44 @@ size_t TextLayout::indexOf(size_t position) const {
     return static_cast<size_t>(after - starts_.begin()) - 1;
 }
 
+int TextLayout::caretBefore(size_t index) const {
+    if (index < spans_.size())
+        return spans_[index].rightToLeft ? spans_[index].right : spans_[index].left;
+    // After the last character: the end of the line, its right end unless the
+    // line reads right to left, whatever direction its last word runs.
+    return end_;
+}
+
 int TextLayout::xOf(size_t position) const {
-    return x_[indexOf(std::min(position, starts_.back()))];
+    return caretBefore(indexOf(std::min(position, starts_.back())));
 }
 
 size_t TextLayout::positionNearest(int x) const {
     size_t best = 0;
-    for (size_t i = 1; i < x_.size(); ++i)
-        if (std::abs(x_[i] - x) < std::abs(x_[best] - x)) best = i;
+    for (size_t i = 1; i <= spans_.size(); ++i)
+        if (std::abs(caretBefore(i) - x) < std::abs(caretBefore(best) - x)) best = i;
     return starts_[best];
 }
 
 size_t TextLayout::characterAt(int x) const {
-    for (size_t i = 0; i + 1 < x_.size(); ++i)
-        if (x < x_[i + 1]) return starts_[i];
+    for (size_t i = 0; i < spans_.size(); ++i)
+        if (x >= spans_[i].left && x < spans_[i].right) return starts_[i];
+    // Left of the whole line, the leftmost character is meant; right of it, the end.
+    auto leftmost = std::min_element(spans_.begin(), spans_.end(),
+                                     [](const auto& a, const auto& b) { return a.left < b.left; });
+    if (leftmost != spans_.end() && x < leftmost->left)
+        return starts_[static_cast<size_t>(leftmost - spans_.begin())];
     return starts_.back();
 }
 
-std::u32string_view TextLayout::shown(size_t from, size_t to) const {
+std::vector<gdi::Rect> TextLayout::spansOf(size_t from, size_t to, int origin, int top,
+                                           int bottom) const {
+    std::vector<gdi::Rect> rects;
     size_t first = indexOf(std::min(from, starts_.back()));
     size_t last = indexOf(std::min(to, starts_.back()));
-    return std::u32string_view(characters_).substr(first, last > first ? last - first : 0);
+    for (size_t i = first; i < last && i < spans_.size(); ++i)
+        rects.push_back({origin + spans_[i].left, top, origin + spans_[i].right, bottom});
+    return rects;
 }
 
 }  // namespace user::controls

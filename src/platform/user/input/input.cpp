@@ -22,6 +22,14 @@ struct KeyState {
 
 std::array<KeyState, 256> keys;
 KeysDown keysDownWhenRead;
+// The last input message read, when it was a key press whose layout typed something.
+struct TypedPress {
+    UINT message = 0;
+    WPARAM key = 0;
+    DWORD time = 0;
+    std::string typed;
+};
+std::optional<TypedPress> typedWhenRead;
 POINT cursorPosition{0, 0};
 
 struct LastClick {
@@ -160,7 +168,7 @@ void sendMouse(INT button, bool pressed) {
 }
 
 // Keys go to the focus inside the active window; with none (an icon), to the window.
-void sendKey(INT key, bool pressed) {
+void sendKey(INT key, bool pressed, std::optional<std::string> typed = std::nullopt) {
     HWND target = keyboardTarget();
     if (!target) return;
     bool system = key == VK_MENU || (keys[VK_MENU].down && !keys[VK_CONTROL].down);
@@ -169,7 +177,8 @@ void sendKey(INT key, bool pressed) {
     DWORD flags = 1;
     if (keys[VK_MENU].down) flags |= 0x20000000;
     if (!pressed) flags |= 0xC0000000;
-    postInput(target, message, static_cast<WPARAM>(key), static_cast<LPARAM>(flags));
+    postInput(target, message, static_cast<WPARAM>(key), static_cast<LPARAM>(flags),
+              std::move(typed));
 }
 
 // While a menu is tracked or a window moved, input goes to that alone.  A click
@@ -205,7 +214,9 @@ void moveCursor(POINT position) {
     }
 }
 
-void press(INT virtualKey) {
+namespace {
+
+void pressKey(INT virtualKey, std::optional<std::string> typed) {
     auto index = static_cast<size_t>(virtualKey & 0xFF);
     keys[index].down = true;
     keys[index].pressedSinceQuery = true;
@@ -215,8 +226,14 @@ void press(INT virtualKey) {
     if (button)
         sendMouse(virtualKey, true);
     else
-        sendKey(virtualKey, true);
+        sendKey(virtualKey, true, std::move(typed));
 }
+
+}  // namespace
+
+void press(INT virtualKey) { pressKey(virtualKey, std::nullopt); }
+
+void pressTyping(INT virtualKey, std::string typed) { pressKey(virtualKey, std::move(typed)); }
 
 void release(INT virtualKey) {
     auto index = static_cast<size_t>(virtualKey & 0xFF);
@@ -255,11 +272,26 @@ KeysDown keysDownNow() {
     return down;
 }
 
-void inputMessageRead(const KeysDown& keysDown) { keysDownWhenRead = keysDown; }
+void inputMessageRead(const KeysDown& keysDown, const MSG& msg,
+                      const std::optional<std::string>& typed) {
+    keysDownWhenRead = keysDown;
+    typedWhenRead.reset();
+    if (typed) typedWhenRead = TypedPress{msg.message, msg.wParam, msg.time, *typed};
+}
 
-char characterForKey(INT key, bool shift) {
-    if (key >= 'A' && key <= 'Z') return static_cast<char>(shift ? key : key - 'A' + 'a');
-    if (key >= '0' && key <= '9' && !shift) return static_cast<char>(key);
+const std::string* typedBy(const MSG& msg) {
+    if (!typedWhenRead || typedWhenRead->message != msg.message || typedWhenRead->key != msg.wParam ||
+        typedWhenRead->time != msg.time)
+        return nullptr;
+    return &typedWhenRead->typed;
+}
+
+char characterForKey(INT key, bool shift, bool control) {
+    // Control and a letter give the letter's control code (Ctrl+A is 1), and
+    // Control and a digit nothing: a letter is never typed while Control is held.
+    if (key >= 'A' && key <= 'Z')
+        return static_cast<char>(control ? key - '@' : shift ? key : key - 'A' + 'a');
+    if (key >= '0' && key <= '9') return !shift && !control ? static_cast<char>(key) : 0;
     switch (key) {
         case VK_SPACE: return ' ';
         case VK_RETURN: return '\r';
@@ -287,6 +319,7 @@ void reset() {
     mouseCapture = 0;
     keys = {};
     keysDownWhenRead.reset();
+    typedWhenRead.reset();
     lastClick = {};
     cursorPosition = {0, 0};
 }

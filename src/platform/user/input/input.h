@@ -7,6 +7,8 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/win16.h"
 
@@ -19,6 +21,10 @@ uint32_t millisecondsNow();
 
 void moveCursor(POINT position);
 void press(INT virtualKey);    // a key or a mouse button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON)
+// A key press that, by the keyboard's layout, types `typed` (UTF-8; empty:
+// nothing) rather than what characterForKey gives: TranslateMessage turns it
+// into that, byte by byte, each a WM_CHAR.
+void pressTyping(INT virtualKey, std::string typed);
 void release(INT virtualKey);
 
 // The mouse wheel turned that many notches, away from the person positive.  Only
@@ -39,8 +45,8 @@ bool isDown(INT virtualKey);
 // WM_CHAR to the window that has the keyboard.
 void typeCharacter(char character);
 
-// The character a key gives with Shift down or up, or 0.
-char characterForKey(INT virtualKey, bool shift);
+// The character a key gives with Shift and Control down or up, or 0.
+char characterForKey(INT virtualKey, bool shift, bool control = false);
 
 // The keys and buttons down.  Each input message carries them as they were
 // when it was queued; once the program has read it they are what GetKeyState
@@ -48,7 +54,12 @@ char characterForKey(INT virtualKey, bool shift);
 // them mean what they meant when they were typed.
 using KeysDown = std::bitset<256>;
 KeysDown keysDownNow();
-void inputMessageRead(const KeysDown& keysDown);
+// `typed`: what the message, a key press, types by its layout, if the host said.
+void inputMessageRead(const KeysDown& keysDown, const MSG& msg,
+                      const std::optional<std::string>& typed);
+// What the key press `msg`, the last input message read, types by its layout;
+// null when the host did not say (the key types what characterForKey gives).
+const std::string* typedBy(const MSG& msg);
 
 // What a host learns by asking the machine rather than by being told, for
 // GetAsyncKeyState and GetCursorPos; no window is sent anything.  A key seen

@@ -23,6 +23,7 @@ struct Queued {
     MSG msg;
     bool input;  // from the keyboard or the mouse, rather than posted by a program
     input::KeysDown keysDown;  // an input message's keys as they were when it came
+    std::optional<std::string> typed;  // what a key press types, when its layout says
 };
 
 struct Queue {
@@ -99,7 +100,7 @@ std::optional<MSG> takeFrom(HTASK task, HWND window, UINT filterMin, UINT filter
                 if (HWND target = input::keyboardTarget(); target && taskOf(target) == task)
                     msg.hwnd = target;
             if (!passes(msg, window, filterMin, filterMax)) continue;
-            if (remove && it->input) input::inputMessageRead(it->keysDown);
+            if (remove && it->input) input::inputMessageRead(it->keysDown, msg, it->typed);
             if (remove) queue.messages.erase(it);
             return msg;
         }
@@ -152,11 +153,13 @@ bool dispatchForOtherTasks() {
 
 }  // namespace
 
-void postInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+void postInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+               std::optional<std::string> typed) {
     const Window* record = find(window);
     if (!record || !record->task) return;
-    queues[record->task].messages.push_back(
-        {{window, message, wParam, lParam, now(), input::cursor()}, true, input::keysDownNow()});
+    queues[record->task].messages.push_back({{window, message, wParam, lParam, now(),
+                                              input::cursor()},
+                                             true, input::keysDownNow(), std::move(typed)});
 }
 
 std::optional<MSG> takeMessage(HWND window, UINT filterMin, UINT filterMax, bool remove) {
@@ -222,7 +225,8 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto firstInput = std::find_if(messages.begin(), messages.end(),
                                    [](const user::Queued& queued) { return queued.input; });
     messages.insert(firstInput,
-                    {{window, message, wParam, lParam, user::now(), user::input::cursor()}, false, {}});
+                    {{window, message, wParam, lParam, user::now(), user::input::cursor()}, false, {},
+                     std::nullopt});
     return TRUE;
 }
 
@@ -253,8 +257,15 @@ void PostQuitMessage(INT exitCode) {
 
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    // A press whose layout types something else than the key would on its own
+    // (Caps Lock, another alphabet, AltGr) gives that, a character, byte by byte.
+    if (const std::string* typed = user::input::typedBy(*msg)) {
+        for (char byte : *typed) PostMessage(msg->hwnd, WM_CHAR, static_cast<unsigned char>(byte), 1);
+        return typed->empty() ? FALSE : TRUE;
+    }
     char character = user::input::characterForKey(static_cast<INT>(msg->wParam),
-                                                  (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+                                                  (GetKeyState(VK_SHIFT) & 0x8000) != 0,
+                                                  (GetKeyState(VK_CONTROL) & 0x8000) != 0);
     if (!character) return FALSE;
     UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
     PostMessage(msg->hwnd, charMessage, static_cast<unsigned char>(character), msg->lParam);

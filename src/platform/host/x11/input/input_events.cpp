@@ -2,6 +2,8 @@
 
 #include <X11/Xutil.h>
 
+#include <string>
+
 #include "platform/host/x11/windows/device_pixels.h"
 #include "platform/user/input/input.h"
 
@@ -9,16 +11,26 @@ namespace x11 {
 
 namespace {
 
-bool printable(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
+// Text that types characters, rather than a control code (Return, Tab, ...).
+bool printable(const std::string& text) {
+    for (char byte : text)
+        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) return false;
+    return !text.empty();
+}
 
 }  // namespace
 
 void InputEvents::key(XKeyEvent& event, bool pressed) {
     flush();
     lastTime_ = event.time;
-    char typed[8] = {};
     KeySym symbol = 0;
-    int length = XLookupString(&event, typed, sizeof typed, &symbol, nullptr);
+    std::string typed;
+    if (pressed) {
+        typed = method_.typed(event, symbol);
+    } else {
+        char ignored[8];
+        XLookupString(&event, ignored, sizeof ignored, &symbol, nullptr);
+    }
     INT virtualKey = keymap_.virtualKey(event.keycode);
     // With Num Lock on, the keypad types digits rather than moving.
     if (IsKeypadKey(symbol) && !x11::virtualKeyFor(symbol)) virtualKey = 0;
@@ -26,13 +38,23 @@ void InputEvents::key(XKeyEvent& event, bool pressed) {
         if (virtualKey) user::input::release(virtualKey);
         return;
     }
-    if (virtualKey) user::input::press(virtualKey);
-    // What the key types, in Latin-1, reaches the program here when translating
-    // its virtual key would not give it (punctuation, shifted digits, accents).
-    auto byte = static_cast<unsigned char>(typed[0]);
-    if (length == 1 && printable(byte) &&
-        (!virtualKey || user::input::characterForKey(virtualKey, user::input::isDown(VK_SHIFT)) == 0))
-        user::input::typeCharacter(typed[0]);
+    // Control or Alt and a key is a shortcut, never the character the key
+    // types (AltGr, which types characters, is another modifier).
+    if ((event.state & (ControlMask | Mod1Mask)) || !printable(typed)) typed.clear();
+    if (!virtualKey) {
+        // A key Windows had no name for (punctuation, another alphabet, a
+        // character typed through a remapped key): its text is all it gives.
+        for (char byte : typed) user::input::typeCharacter(byte);
+        return;
+    }
+    char translated = user::input::characterForKey(virtualKey, user::input::isDown(VK_SHIFT),
+                                                   user::input::isDown(VK_CONTROL));
+    if (typed.empty() || typed == std::string(1, translated))
+        user::input::press(virtualKey);
+    else
+        // Caps Lock, a second alphabet on the letter keys, AltGr: the layout
+        // types something else than the key would on its own.
+        user::input::pressTyping(virtualKey, typed);
 }
 
 void InputEvents::button(const XButtonEvent& event, bool pressed) {

@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include "platform/host/x11/input/input_method.h"
 #include "platform/host/x11/input/keymap.h"
 
 namespace x11 {
@@ -11,7 +12,8 @@ namespace x11 {
 class InputEvents {
 public:
     // `scale`: device pixels of the screen to a logical pixel of the platform.
-    InputEvents(const Keymap& keymap, int scale) : keymap_(keymap), scale_(scale) {}
+    InputEvents(const Keymap& keymap, InputMethod& method, int scale)
+        : keymap_(keymap), method_(method), scale_(scale) {}
 
     void key(XKeyEvent& event, bool pressed);
     void button(const XButtonEvent& event, bool pressed);
@@ -29,6 +31,7 @@ private:
     void moveTo(int deviceX, int deviceY);
 
     const Keymap& keymap_;
+    InputMethod& method_;
     int scale_;
     bool motionPending_ = false;
     int motionX_ = 0;

@@ -38,7 +38,8 @@ bool sameRect(const gdi::Rect& a, const gdi::Rect& b) {
 
 unsigned extent(int length) { return static_cast<unsigned>(std::max(length, 1)); }
 
-// WM_NAME is Latin-1; what it cannot hold shows as '?'.
+// WM_NAME is Latin-1 (for window managers that know nothing newer); what it
+// cannot hold shows as '?'.  _NET_WM_NAME holds the title whole, in UTF-8.
 std::string latin1(std::u32string_view text) {
     std::string out;
     for (char32_t c : text) out += c < 0x100 ? static_cast<char>(c) : '?';
@@ -199,10 +200,15 @@ void ShownWindow::setTitle(const std::string& text) {
     XTextProperty property{reinterpret_cast<unsigned char*>(name.data()), XA_STRING, 8,
                            name.size()};
     XSetWMName(display_, id_, &property);
+    // A window's icon, and the task bar's button for it, is titled with its
+    // text, as Windows titled a minimized window.
+    XSetWMIconName(display_, id_, &property);
     std::string shown = host::bytesToUtf8(text);
-    XChangeProperty(display_, id_, connection_.atoms().netWmName, connection_.atoms().utf8String,
-                    8, PropModeReplace, reinterpret_cast<const unsigned char*>(shown.data()),
-                    static_cast<int>(shown.size()));
+    const Atoms& atoms = connection_.atoms();
+    for (Atom name : {atoms.netWmName, atoms.netWmIconName})
+        XChangeProperty(display_, id_, name, atoms.utf8String, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(shown.data()),
+                        static_cast<int>(shown.size()));
 }
 
 // An owned window is a dialog of its owner's; one without an owner stands alone.
