@@ -90,7 +90,8 @@ TEST(Setup, TheDumpSaysWhereEachControlStandsAndAClickThereWorksIt) {
     EXPECT_EQ(ctrlAtScale[0], ctrlAtScale[1]);
 
     const std::vector<int64_t>& ctrl = ctrlAtScale[1];
-    std::string middle = std::to_string((ctrl[0] + ctrl[2]) / 2) + " " + std::to_string((ctrl[1] + ctrl[3]) / 2);
+    std::string middle =
+        std::to_string((ctrl[0] + ctrl[2]) / 2) + " " + std::to_string((ctrl[1] + ctrl[3]) / 2);
     TemporaryDirectory windows;
     auto result = runSession("start\nsys 26\nclick LBUTTON " + middle + "\ndlg-dump\n", windows.path(),
                              {"--scale", "2"});

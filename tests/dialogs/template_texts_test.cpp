@@ -133,11 +133,9 @@ LaidOutText layOut(const res::DialogControl& control) {
         text.room = user::controls::buttonTextArea(style, place.width(), place.height())
                         .movedBy(place.left, place.top);
         int width = gdi::textWidth(control.text, true);
+        // A push button centres its text; the others start it where its room does.
         bool centred = (style & 0x0F) == BS_PUSHBUTTON || (style & 0x0F) == BS_DEFPUSHBUTTON;
-        bool onLeft = (style & BS_LEFTTEXT) != 0 && !centred;
-        int left = centred  ? place.left + (place.width() - width) / 2
-                   : onLeft ? text.room.right - width
-                            : text.room.left;
+        int left = centred ? place.left + (place.width() - width) / 2 : text.room.left;
         int top = (style & 0x0F) == BS_GROUPBOX ? place.top
                                                  : place.top + (place.height() - lineHeight()) / 2;
         addLine(text, control.text, true, left, top);

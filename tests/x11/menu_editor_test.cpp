@@ -52,7 +52,8 @@ protected:
     // A click at a point of the editor given in dialog units, below its menu bar.
     void clickAt(const testing_support::SeenWindow& editor, int unitsX, int unitsY) {
         display().xdotool({"mousemove", std::to_string(editor.rect.left + unitsToPixelsX(unitsX)),
-                           std::to_string(editor.rect.top + kMenuBar + unitsToPixelsY(unitsY)), "click", "1"});
+                           std::to_string(editor.rect.top + kMenuBar + unitsToPixelsY(unitsY)), "click",
+                           "1"});
     }
 
     // Whether some program holds the display's CLIPBOARD.
