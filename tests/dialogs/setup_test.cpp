@@ -11,6 +11,7 @@
 using testing_support::dialogChecked;
 using testing_support::dialogSelection;
 using testing_support::dialogLines;
+using testing_support::dialogRect;
 using testing_support::dialogText;
 using testing_support::indexOf;
 using testing_support::Journal;
@@ -61,6 +62,44 @@ TEST(Setup, OnAnEmptyFileShowsTheDefaultsAndOkWritesAllEighteenKeys) {
                   "menu/MiddleButton=0", "menu/DoubleClick=0", "icon/HideIcon=0",
                   "icon/StayOnTop=0", "icon/Stayput=0", "icon/x=31", "icon/y=412",
                   "menu/Hotkey=0", "menu/shft=0", "menu/alt=0", "menu/ctrl=0", "menu/esc=0"}));
+}
+
+// The dump says where each control stands on the screen, in the script's own
+// pixels whatever the scale, and a click there works it: the Ctrl box, which
+// sits clear of Shft beside it, is ticked by a click in its middle.
+TEST(Setup, TheDumpSaysWhereEachControlStandsAndAClickThereWorksIt) {
+    constexpr int kShft = 44, kCtrl = 45;
+    std::vector<std::vector<int64_t>> ctrlAtScale;
+    for (const char* scale : {"1", "2"}) {
+        TemporaryDirectory windows;
+        auto result = runSession("start\nsys 26\ndlg-dump\n", windows.path(), {"--scale", scale});
+        ASSERT_EQ(result.exitStatus, 0) << result.errors;
+        auto states = select(result.journal, {{"ev", "dialog-state"}});
+        ASSERT_EQ(states.size(), 1u);
+        std::vector<int64_t> shft = dialogRect(states[0], kShft), ctrl = dialogRect(states[0], kCtrl);
+        ASSERT_EQ(ctrl.size(), 4u);
+        ASSERT_EQ(shft.size(), 4u);
+        // 23 by 12 dialog units, two pixels each way; Ctrl 24 units right of Shft.
+        EXPECT_EQ(ctrl[2] - ctrl[0], 46) << scale;
+        EXPECT_EQ(ctrl[3] - ctrl[1], 24) << scale;
+        EXPECT_EQ(ctrl[0] - shft[0], 48) << scale;
+        EXPECT_EQ(ctrl[1], shft[1]) << scale;
+        EXPECT_LE(shft[2], ctrl[0]) << scale;
+        ctrlAtScale.push_back(ctrl);
+    }
+    EXPECT_EQ(ctrlAtScale[0], ctrlAtScale[1]);
+
+    const std::vector<int64_t>& ctrl = ctrlAtScale[1];
+    std::string middle =
+        std::to_string((ctrl[0] + ctrl[2]) / 2) + " " + std::to_string((ctrl[1] + ctrl[3]) / 2);
+    TemporaryDirectory windows;
+    auto result = runSession("start\nsys 26\nclick LBUTTON " + middle + "\ndlg-dump\n", windows.path(),
+                             {"--scale", "2"});
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    auto states = select(result.journal, {{"ev", "dialog-state"}});
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(dialogChecked(states[0], kCtrl), 1);
+    EXPECT_EQ(dialogChecked(states[0], kShft), 0);
 }
 
 // OK applies the settings at once: the caption and the timer.

@@ -264,6 +264,15 @@ const JsonValue* dialogControl(const JournalEvent& state, int64_t id) {
     return nullptr;
 }
 
+std::vector<int64_t> dialogRect(const JournalEvent& state, int64_t id) {
+    const JsonValue* control = dialogControl(state, id);
+    const JsonValue* rect = control ? control->member("rect") : nullptr;
+    std::vector<int64_t> edges;
+    if (rect)
+        for (const JsonValue& edge : rect->array()) edges.push_back(edge.number());
+    return edges;
+}
+
 std::string dialogText(const JournalEvent& state, int64_t id) {
     const JsonValue* control = dialogControl(state, id);
     const JsonValue* text = control ? control->member("text") : nullptr;

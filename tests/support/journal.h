@@ -46,6 +46,9 @@ using Journal = std::vector<JournalEvent>;
 const JsonValue* dialogControl(const JournalEvent& state, int64_t id);
 // The text of that control in it ("" when it has none).
 std::string dialogText(const JournalEvent& state, int64_t id);
+// Where that control stands on the screen, as [left, top, right, bottom] in
+// the script's pixels (empty when there is no such control).
+std::vector<int64_t> dialogRect(const JournalEvent& state, int64_t id);
 // A check box's or radio button's mark in it (-1 when it has none), and a
 // list or combo box's selected line (-1 none; -2 when it is no list).
 int64_t dialogChecked(const JournalEvent& state, int64_t id);

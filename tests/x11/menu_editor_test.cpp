@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/user/dialogs/dialog_manager.h"
 #include "support/xdnd_source.h"
 
 // After GoogleTest, whose names Xlib's macros would clash with.
@@ -16,9 +17,12 @@ using testing_support::DropOutcome;
 using testing_support::OnDisplay;
 using testing_support::Process;
 using testing_support::XdndSource;
+using user::dialogs::unitsToPixelsX;
+using user::dialogs::unitsToPixelsY;
 
 constexpr char kEditor[] = "Tivor Menu Editor";
-// Dialog units are 7/4 and 2 pixels; the menu bar is 19 pixels high.
+// Dialog units in pixels as the dialog manager reckons them; the menu bar is
+// 19 pixels high.
 constexpr int kMenuBar = 19;
 constexpr char kOneRecord[] =
     "[icon]\nstayput=1\nx=100\ny=100\n"
@@ -47,8 +51,9 @@ protected:
 
     // A click at a point of the editor given in dialog units, below its menu bar.
     void clickAt(const testing_support::SeenWindow& editor, int unitsX, int unitsY) {
-        display().xdotool({"mousemove", std::to_string(editor.rect.left + unitsX * 7 / 4),
-                           std::to_string(editor.rect.top + kMenuBar + unitsY * 2), "click", "1"});
+        display().xdotool({"mousemove", std::to_string(editor.rect.left + unitsToPixelsX(unitsX)),
+                           std::to_string(editor.rect.top + kMenuBar + unitsToPixelsY(unitsY)), "click",
+                           "1"});
     }
 
     // Whether some program holds the display's CLIPBOARD.
@@ -72,8 +77,8 @@ TEST_F(MenuEditorOnDisplay, AFileDroppedOnTheProgramFieldIsSaved) {
     auto editor = openEditor();
     ASSERT_TRUE(editor) << errorsOf(1);
     // The middle of the Programs or Files field: 157,35 dialog units in, 122 by 12.
-    int x = editor->rect.left + (157 + 60) * 7 / 4;
-    int y = editor->rect.top + kMenuBar + (35 + 6) * 2;
+    int x = editor->rect.left + unitsToPixelsX(157 + 60);
+    int y = editor->rect.top + kMenuBar + unitsToPixelsY(35 + 6);
     XdndSource source(display().name());
     ASSERT_TRUE(source.connected());
     EXPECT_EQ(source.drop(editor->id, x, y, "file://" + work.file("tool") + "\r\n"), DropOutcome::Taken);

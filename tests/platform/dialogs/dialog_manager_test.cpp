@@ -145,13 +145,13 @@ TEST(DialogManager, OpensInDialogUnitsWithItsOwnerDisabledMeanwhile) {
     run("key ESCAPE\n");
     EXPECT_EQ(record().ownerEnabledDuring, FALSE);
     EXPECT_EQ(record().ownerEnabledAfter, TRUE);
-    // A horizontal unit is a quarter of the average character width (7), a
-    // vertical one an eighth of the height (16).
-    EXPECT_EQ(record().client.right, 160 * 7 / 4);
+    // A horizontal unit is a quarter of the average character width (8), a
+    // vertical one an eighth of the height (16), as with VGA's System font.
+    EXPECT_EQ(record().client.right, 160 * 8 / 4);
     EXPECT_EQ(record().client.bottom, 120 * 2);
-    EXPECT_EQ(record().firstField.left, 40 * 7 / 4);
+    EXPECT_EQ(record().firstField.left, 40 * 8 / 4);
     EXPECT_EQ(record().firstField.top, 4 * 2);
-    EXPECT_EQ(record().firstField.right - record().firstField.left, 110 * 7 / 4);
+    EXPECT_EQ(record().firstField.right - record().firstField.left, 110 * 8 / 4);
     EXPECT_EQ(record().firstField.bottom - record().firstField.top, 12 * 2);
     // The first tab stop (the field: the label before it is none) is offered the focus.
     EXPECT_EQ(record().initialFocusId, 10);

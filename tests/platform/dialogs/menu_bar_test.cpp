@@ -43,16 +43,16 @@ TEST_P(MenuBar, DropsDownAndCommands) {
 }
 
 // The bar of "MenuEditor" sits under the caption: "&File" from x 0, "&Edit"
-// after it, and "&Help" at the right end.  The dialog, too tall to stand where its
-// template says, is at 119,112 on the screen, its bar from y 132 to 150.
+// after it, and "&Help" at the right end.  The dialog, too big to stand where its
+// template says, is kept on the screen at 70,112, its bar from y 132 to 150.
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, MenuBar,
-    testing::Values(BarCase{"AClickOnATitle", "click LBUTTON 180 140\nchoose Copy\n", 31, "Cu&t\tShift+Del"},
+    testing::Values(BarCase{"AClickOnATitle", "click LBUTTON 131 140\nchoose Copy\n", 31, "Cu&t\tShift+Del"},
                     BarCase{"AltAndTheTitlesLetter", "down MENU\nkey F\nup MENU\nchoose Save Entry\n", 28,
                             "&Browse"},
                     BarCase{"TheHelpTitleAtTheRightEnd", "click LBUTTON 600 140\nchoose Keyboard\n", 902,
                             "&Index\tF1"},
-                    BarCase{"DismissedWithoutAChoice", "click LBUTTON 180 140\nkey ESCAPE\n", 0,
+                    BarCase{"DismissedWithoutAChoice", "click LBUTTON 131 140\nkey ESCAPE\n", 0,
                             "Cu&t\tShift+Del"}),
     [](const auto& info) { return info.param.name; });
 

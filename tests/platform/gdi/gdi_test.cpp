@@ -57,9 +57,10 @@ TEST(SystemFont, MetricsAreThoseOfTheWindowsSystemFont) {
     EXPECT_GE(m.averageCharWidth, 6);
     EXPECT_LE(m.averageCharWidth, 8);
     EXPECT_GT(m.maxCharWidth, m.averageCharWidth);
-    // The mean over the alphabet is what dialog units are made of.
-    std::u32string alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    EXPECT_EQ(font.width(alphabet) / 52, m.averageCharWidth);
+    // As a proportional raster font's header gave it: the width of its "X",
+    // which is what dialog units are made of (8 on VGA).
+    EXPECT_EQ(m.averageCharWidth, font.width(U"X"));
+    EXPECT_EQ(m.averageCharWidth, 8);
 }
 
 struct WiderCase {

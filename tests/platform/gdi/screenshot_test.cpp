@@ -134,7 +134,7 @@ TEST(Screenshot, OfTheDialogIsItsRectangleOnTheScreen) {
     auto picture = gdi::readPng(out.file("about.png"));
     ASSERT_TRUE(picture);
     // The About box is 144 by 75 dialog units inside its caption and border.
-    EXPECT_GT(picture->width(), 144 * 7 / 4);
+    EXPECT_GT(picture->width(), 144 * 8 / 4);
     EXPECT_GT(picture->height(), 75 * 16 / 8);
     EXPECT_EQ(events[1].number("width"), picture->width());
 }

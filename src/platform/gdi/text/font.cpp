@@ -118,9 +118,10 @@ Font::Font(int scale) {
     metrics_.ascent = ascent + (spare + 1) / 2;
     metrics_.descent = descent + spare / 2;
     metrics_.height = metrics_.ascent + metrics_.descent;
-    // As Windows reckons a dialog's base unit: the mean width of the alphabet.
-    std::u32string alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    metrics_.averageCharWidth = width(alphabet) / 52;
+    // A proportional raster font's header gave the width of its "X" as its
+    // average, GDI reported that, and the dialog manager made its horizontal
+    // base unit of the System font's: 8 pixels on VGA, with 16 for its height.
+    metrics_.averageCharWidth = width(U"X");
     metrics_.maxCharWidth = static_cast<int>((face->size->metrics.max_advance + 63) >> 6);
 }
 

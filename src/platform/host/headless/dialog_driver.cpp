@@ -53,11 +53,20 @@ std::string selectionJson(DWORD selection) {
     return std::string("[") + std::to_string(LOWORD(selection)) + "," + std::to_string(HIWORD(selection)) + "]";
 }
 
+// Where the control stands on the screen, as a script clicks it.
+std::string rectJson(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    return "[" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+           std::to_string(rect.right) + "," + std::to_string(rect.bottom) + "]";
+}
+
 std::string controlJson(HWND control) {
     const user::Window* window = user::find(control);
     std::string json = "{\"id\":" + std::to_string(static_cast<INT>(window->id)) +
                        ",\"class\":" + host::jsonText(window->windowClass->name) +
-                       ",\"text\":" + host::jsonText(textOf(control));
+                       ",\"text\":" + host::jsonText(textOf(control)) +
+                       ",\"rect\":" + rectJson(control);
     if (isClass(control, "Button")) {
         LONG kind = window->style & 0x0F;
         if (kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON && kind != BS_GROUPBOX)

@@ -168,16 +168,22 @@ void spaceUp(HWND button) {
     click(button);
 }
 
+// What the style alone says of the look.
+ButtonLook lookOf(LONG style) {
+    ButtonLook look;
+    look.kind = kindOf(style);
+    look.isDefault = (style & kKindBits) == BS_DEFPUSHBUTTON;
+    look.textOnLeft = (style & BS_LEFTTEXT) != 0;
+    return look;
+}
+
 void paint(HWND button) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(button, &paint);
     if (auto painter = gdi::painterOf(dc)) {
         const Window* window = find(button);
         const ButtonState& state = stateOf(button);
-        ButtonLook look;
-        look.kind = kindOf(window->style);
-        look.isDefault = (window->style & kKindBits) == BS_DEFPUSHBUTTON;
-        look.textOnLeft = (window->style & BS_LEFTTEXT) != 0;
+        ButtonLook look = lookOf(window->style);
         look.text = window->text;
         look.check = state.check;
         look.pushed = state.pushed;
@@ -221,6 +227,10 @@ LRESULT buttonState(HWND button) {
 }
 
 }  // namespace
+
+gdi::Rect buttonTextArea(LONG style, int width, int height) {
+    return textArea(lookOf(style), width, height);
+}
 
 LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
     bool groupBox = kindOf(styleOf(button)) == ButtonKind::GroupBox;

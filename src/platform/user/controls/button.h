@@ -8,10 +8,14 @@
 // (BM_SETSTYLE, which the dialog manager uses to move the default push button).
 #pragma once
 
+#include "platform/gdi/surface.h"
 #include "platform/win16.h"
 
 namespace user::controls {
 
 LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Where a button of this style, `width` by `height`, draws its text.
+gdi::Rect buttonTextArea(LONG style, int width, int height);
 
 }  // namespace user::controls

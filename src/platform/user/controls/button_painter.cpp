@@ -99,8 +99,7 @@ void paintBoxAndText(gdi::Painter& painter, int width, int height, const ButtonL
             painter.frameRect({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1},
                               gdi::kBlack);
     }
-    int textLeft = look.textOnLeft ? 0 : kCheckBoxSize + kTextGap;
-    label(painter, textLeft, (height - lineHeight()) / 2, look, 1);
+    label(painter, textArea(look, width, height).left, (height - lineHeight()) / 2, look, 1);
 }
 
 void paintGroupBox(gdi::Painter& painter, int width, int height, const ButtonLook& look) {
@@ -114,6 +113,22 @@ void paintGroupBox(gdi::Painter& painter, int width, int height, const ButtonLoo
 }
 
 }  // namespace
+
+gdi::Rect textArea(const ButtonLook& look, int width, int height) {
+    switch (look.kind) {
+        case ButtonKind::Push: {
+            int edge = (look.isDefault ? 2 : 1) + 2;  // the border, then two bevels
+            return {edge, edge, width - edge, height - edge};
+        }
+        case ButtonKind::CheckBox:
+        case ButtonKind::RadioButton:
+            if (look.textOnLeft) return {0, 0, width - kCheckBoxSize - kTextGap, height};
+            return {kCheckBoxSize + kTextGap, 0, width, height};
+        case ButtonKind::GroupBox:
+            return {kGroupTextLeft, 0, width - kGroupTextLeft, lineHeight()};
+    }
+    return {0, 0, width, height};
+}
 
 void paintButton(gdi::Painter& painter, int width, int height, const ButtonLook& look) {
     if (width <= 0 || height <= 0) return;

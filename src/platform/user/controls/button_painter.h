@@ -26,6 +26,11 @@ struct ButtonLook {
 // The side of the square a check box or radio button is drawn in.
 inline constexpr int kCheckBoxSize = 12;
 
+// Where the button's text goes in a button `width` by `height`: inside a push
+// button's border and bevels, beside a check box's or radio button's box, on a
+// group box's top edge.  Text wider than this runs into the box or is cut.
+gdi::Rect textArea(const ButtonLook& look, int width, int height);
+
 // Paints the whole button, `width` by `height`, with its corner at 0, 0.  Only
 // a group box leaves what lies inside it alone, and a push button its corners.
 void paintButton(gdi::Painter& painter, int width, int height, const ButtonLook& look);

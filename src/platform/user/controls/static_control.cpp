@@ -45,11 +45,7 @@ void create(HWND control, LPARAM lParam) {
 void paintText(gdi::Painter& painter, const Window& window, int width) {
     LONG kind = window.style & kKindBits;
     bool mnemonics = !(window.style & SS_NOPREFIX);
-    std::optional<int> wrapWidth;
-    if (kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT) wrapWidth = width;
-    std::vector<std::string> lines = textLines(window.text, wrapWidth, mnemonics);
-    // A simple static shows one line and no more.
-    if (kind == SS_SIMPLE) lines.resize(1);
+    std::vector<std::string> lines = staticTextLines(window.style, window.text, width);
     gdi::Colour colour = (window.style & WS_DISABLED) ? gdi::kDarkGrey : gdi::kBlack;
     int lineHeight = gdi::Font::system().metrics().height;
     int y = 0;
@@ -115,6 +111,16 @@ void paint(HWND control) {
 }
 
 }  // namespace
+
+std::vector<std::string> staticTextLines(LONG style, std::string_view text, int width) {
+    LONG kind = style & kKindBits;
+    std::optional<int> wrapWidth;
+    if (kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT) wrapWidth = width;
+    std::vector<std::string> lines = textLines(text, wrapWidth, !(style & SS_NOPREFIX));
+    // A simple static shows one line and no more.
+    if (kind == SS_SIMPLE) lines.resize(1);
+    return lines;
+}
 
 LRESULT staticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

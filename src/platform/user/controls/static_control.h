@@ -7,9 +7,18 @@
 // STM_SETICON and STM_GETICON change and read the icon.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/win16.h"
 
 namespace user::controls {
+
+// The lines a text static of this style shows of `text` in its `width`: broken
+// between words for SS_LEFT, SS_CENTER and SS_RIGHT, only the first for
+// SS_SIMPLE.  Lines below the control's height are cut.
+std::vector<std::string> staticTextLines(LONG style, std::string_view text, int width);
 
 LRESULT staticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
