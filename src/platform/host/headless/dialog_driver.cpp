@@ -57,8 +57,10 @@ std::string selectionJson(DWORD selection) {
 std::string rectJson(HWND control) {
     RECT rect{};
     GetWindowRect(control, &rect);
-    return "[" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
-           std::to_string(rect.right) + "," + std::to_string(rect.bottom) + "]";
+    std::string json("[");
+    json += std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+            std::to_string(rect.right) + "," + std::to_string(rect.bottom) + "]";
+    return json;
 }
 
 std::string controlJson(HWND control) {
