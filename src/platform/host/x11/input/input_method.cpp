@@ -7,6 +7,8 @@
 #include <clocale>
 #include <vector>
 
+#include "platform/user/menus/menu_tracking.h"
+
 namespace x11 {
 
 namespace {
@@ -88,7 +90,20 @@ std::string textOfSymbol(KeySym symbol) {
     return text;
 }
 
-InputMethod::InputMethod(::Display* display) : display_(display), method_(openMethod(display)) {}
+InputMethod::InputMethod(::Display* display) : display_(display) {}
+
+// Opened at the first key typed into a window of ours rather than at start:
+// opening reads the locale's Compose table, some 8 ms and 0.7 MB that a
+// session which only uses its menu never needs.  A menu reads keys by their
+// symbols alone (arrows, Enter, Escape, a mnemonic letter), so keys under an
+// open menu leave it closed.
+bool InputMethod::wanted() const { return !user::menus::isTracking(); }
+
+void InputMethod::openOnce() {
+    if (tried_) return;
+    tried_ = true;
+    method_ = openMethod(display_);
+}
 
 InputMethod::~InputMethod() {
     closeContext();
@@ -116,7 +131,11 @@ XIC InputMethod::contextFor(Window window) {
 }
 
 bool InputMethod::filter(XEvent& event) {
-    if (event.type == KeyPress || event.type == KeyRelease) contextFor(event.xkey.window);
+    if (event.type == KeyPress || event.type == KeyRelease) {
+        if (!wanted()) return false;
+        openOnce();
+        contextFor(event.xkey.window);
+    }
     // Our window gone: its context goes with it.
     if (event.type == DestroyNotify && event.xdestroywindow.window == window_ && context_)
         closeContext();
@@ -125,7 +144,11 @@ bool InputMethod::filter(XEvent& event) {
 
 std::string InputMethod::typed(XKeyEvent& event, KeySym& symbol) {
     symbol = NoSymbol;
-    XIC context = event.type == KeyPress ? contextFor(event.window) : nullptr;
+    XIC context = nullptr;
+    if (event.type == KeyPress && wanted()) {
+        openOnce();
+        context = contextFor(event.window);
+    }
     if (!context) {
         // No input method: the key's symbol says what it types, in any alphabet
         // Unicode names; else what Xlib reads in Latin-1.

@@ -23,15 +23,17 @@ public:
     bool filter(XEvent& event);
     // What a key press types, in UTF-8, and the key's symbol.
     std::string typed(XKeyEvent& event, KeySym& symbol);
-    bool opened() const { return context_ != nullptr; }
 
 private:
+    bool wanted() const;
+    void openOnce();
     // The input context that reads keys on `window`, made for it when the
     // keyboard moves there.
     XIC contextFor(Window window);
     void closeContext();
 
     ::Display* display_;
+    bool tried_ = false;
     XIM method_ = nullptr;
     XIC context_ = nullptr;
     Window window_ = None;
