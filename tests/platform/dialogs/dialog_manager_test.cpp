@@ -268,3 +268,23 @@ TEST(DialogManager, LooksLikeWindows31) {
 }
 
 }  // namespace
+
+// A character beyond ASCII comes to the dialog as its UTF-8 bytes one by one:
+// ü (C3 BC) shares its first byte with Ö, and must not press "&Öffnen".
+TEST(DialogManager, ATypedCharacterBeyondAsciiPressesNoButton) {
+    static const char kUmlauts[] = R"(
+Umlauts DIALOG 10, 10, 120, 40
+STYLE WS_POPUP | WS_CAPTION
+CAPTION "Umlauts"
+BEGIN
+    DEFPUSHBUTTON "OK", 1, 4, 4, 50, 14
+    PUSHBUTTON "&Öffnen", 16, 60, 4, 50, 14
+END
+)";
+    TemporaryDirectory windows;
+    Journal journal = dialog_test::runDialog(dialog_test::templateNamed(kUmlauts),
+                                             "type ü\nkey ESCAPE\n", windows.path());
+    auto ends = select(journal, {{"ev", std::string("dialog")}, {"op", std::string("end")}});
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].number("result"), IDCANCEL);
+}

@@ -169,7 +169,10 @@ TEST(EveryScript, LatinMenusNeverLoadTheTextLibraries) {
     // first Japanese character does.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto drawLatinThenJapanese = [] {
-        std::u32string latin = U"Tivor Desktop Menu, \u00C9diteur, \u0417\u0430\u043F\u0443\u0441\u043A";
+        // Control characters (a pasted tab, an undefined Windows-1252 byte)
+        // have no glyph anywhere and are looked for nowhere.
+        std::u32string latin =
+            U"Tivor Desktop Menu, \u00C9diteur, \u0417\u0430\u043F\u0443\u0441\u043A\t\u0081";
         inkOf(latin);
         bool before = textLibrariesLoaded();
         inkOf(decoded("日"));
@@ -187,6 +190,15 @@ TEST(EveryScript, AnEmptyLineAndLoneMarksAreHarmless) {
         std::vector<gdi::text::Place> places = font.places(text);
         EXPECT_EQ(places.size(), text.size());
         EXPECT_GE(font.width(text), 0);
+    }
+    // A letter with three thousand vowel signs is one wide cluster, shared
+    // out among its characters within the line.
+    std::u32string piled = U"\u0915" + std::u32string(3000, U'\u093E');
+    std::vector<gdi::text::Place> places = font.places(piled);
+    ASSERT_EQ(places.size(), piled.size());
+    for (const auto& place : places) {
+        ASSERT_LE(place.left, place.right);
+        ASSERT_LE(place.right, font.width(piled));
     }
 }
 

@@ -88,7 +88,9 @@ const Glyph& Face::glyph(unsigned index) const {
     auto found = glyphs_.find(index);
     if (found != glyphs_.end()) return found->second;
     Glyph glyph;
-    if (FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+    // Outlines only: a fallback font's embedded bitmaps come in grey formats
+    // of their own, at sizes of their own.
+    if (FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) == 0) {
         FT_GlyphSlot slot = face_->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
         glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
@@ -100,9 +102,11 @@ const Glyph& Face::glyph(unsigned index) const {
         for (int row = 0; row < glyph.height; ++row) {
             const unsigned char* line = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
             for (int column = 0; column < glyph.width; ++column) {
-                bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
-                              ? (line[column / 8] & (0x80 >> (column % 8))) != 0
-                              : line[column] >= 0x80;
+                bool on = false;
+                if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+                    on = (line[column / 8] & (0x80 >> (column % 8))) != 0;
+                else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
+                    on = line[column] >= 0x80;
                 glyph.ink[static_cast<size_t>(row * glyph.width + column)] = on;
             }
         }

@@ -30,8 +30,10 @@ const Size& sizeFor(int scale) { return kSizes[scale == 2 ? 1 : 0]; }
 int toLogical(int devicePixels, int scale) { return (devicePixels + scale - 1) / scale; }
 
 // Lines laid out by the shaper are kept for when they are drawn or measured
-// again; a menu of a thousand lines is redrawn whole at every scroll.
-constexpr size_t kKeptLines = 2048;
+// again; a menu of a thousand lines is redrawn whole at every scroll.  All are
+// let go once they hold this many characters (some 40 bytes each), so that a
+// long field edited key by key does not pile up its every state.
+constexpr size_t kKeptCharacters = 64 * 1024;
 
 // A line every character of which is one glyph, left to right.
 bool simple(std::u32string_view text) {
@@ -135,11 +137,16 @@ Font::~Font() {
 
 const text::Face& Font::faceFor(char32_t character) const {
     if (primary_->glyphIndex(character) != 0) return *primary_;
+    // Control characters have no glyph anywhere: no font is looked for.
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return *primary_;
     auto known = faces_.find(character);
     if (known != faces_.end()) return *known->second;
     const text::Face* face = nullptr;
     for (const auto& fallback : fallbacks_)
-        if (fallback->glyphIndex(character) != 0) face = fallback.get();
+        if (fallback->glyphIndex(character) != 0) {
+            face = fallback.get();
+            break;
+        }
     // fontconfig is asked only for what no face opened so far has.
     if (!face) {
         if (auto file = text::fontWith(character)) {
@@ -173,7 +180,11 @@ const text::Glyph& Font::glyph(char32_t character) const {
 const text::LineLayout& Font::shaped(std::u32string_view text) const {
     auto found = lines_.find(text);
     if (found != lines_.end()) return found->second;
-    if (lines_.size() >= kKeptLines) lines_.clear();
+    if (keptCharacters_ + text.size() > kKeptCharacters) {
+        lines_.clear();
+        keptCharacters_ = 0;
+    }
+    keptCharacters_ += text.size();
     text::LineLayout line =
         text::layOutLine(text, [this](char32_t character) -> const text::Face& { return faceFor(character); });
     return lines_.emplace(std::u32string(text), std::move(line)).first->second;

@@ -29,7 +29,7 @@ struct FontMetrics {
     int height = 16;  // one line, ascent plus descent
     int ascent = 13;  // from the top of a line to its baseline
     int descent = 3;
-    int averageCharWidth = 7;
+    int averageCharWidth = 8;
     int maxCharWidth = 14;
 };
 
@@ -67,7 +67,8 @@ private:
     // The glyph a character is drawn with when its line needs no shaping.
     const text::Glyph& glyph(char32_t character) const;
     // The face that has the character: the System face, else the first
-    // installed font found with it, else the System face's "missing" box.
+    // fallback opened so far that has it, else the one fontconfig finds,
+    // else the System face's "missing" box.
     const text::Face& faceFor(char32_t character) const;
     const text::LineLayout& shaped(std::u32string_view text) const;
 
@@ -81,6 +82,7 @@ private:
     mutable std::map<char32_t, const text::Face*> faces_;
     mutable std::map<char32_t, const text::Glyph*> glyphs_;
     mutable std::map<std::u32string, text::LineLayout, std::less<>> lines_;
+    mutable size_t keptCharacters_ = 0;
 };
 
 // How wide a line of text is for layout, in logical pixels: as the font of

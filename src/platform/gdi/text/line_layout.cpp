@@ -109,7 +109,10 @@ void shapeRun(std::u32string_view text, Run& run, hb_buffer_t* buffer) {
                         static_cast<int>(run.end - run.start));
     harfbuzz->bufferSetDirection(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     harfbuzz->bufferGuessProperties(buffer);
-    harfbuzz->shape(font, buffer, nullptr, 0);
+    // No kerning: Latin in a shaped line is spaced as everywhere else, as the
+    // System font, which had none, spaced it.
+    hb_feature_t noKerning{HB_TAG('k', 'e', 'r', 'n'), 0, 0, static_cast<unsigned>(-1)};
+    harfbuzz->shape(font, buffer, &noKerning, 1);
     unsigned count = 0;
     hb_glyph_info_t* infos = harfbuzz->glyphInfos(buffer, &count);
     hb_glyph_position_t* positions = harfbuzz->glyphPositions(buffer, &count);
@@ -161,15 +164,16 @@ void shareClusters(std::vector<Place>& places, std::vector<bool>& placed, const 
             continue;
         }
         Place whole = places[i];
-        auto parts = static_cast<int>(end - i);
-        int width = whole.right - whole.left;
-        for (int k = 0; k < parts; ++k) {
+        auto parts = static_cast<long long>(end - i);
+        long long width = whole.right - whole.left;
+        for (long long k = 0; k < parts; ++k) {
             size_t c = i + static_cast<size_t>(k);
-            int from = whole.left + width * k / parts;
-            int to = whole.left + width * (k + 1) / parts;
+            auto share = [&](long long n) { return static_cast<int>(width * n / parts); };
+            int from = whole.left + share(k);
+            int to = whole.left + share(k + 1);
             if (whole.rightToLeft) {
-                from = whole.right - width * (k + 1) / parts;
-                to = whole.right - width * k / parts;
+                from = whole.right - share(k + 1);
+                to = whole.right - share(k);
             }
             places[c] = {from, to, whole.rightToLeft};
         }

@@ -181,6 +181,9 @@ void setText(HWND window, Edit& edit, const char* bytes) {
     edit.modified = false;
     edit.undo.reset();
     edit.typingRun = false;
+    // Half a character typed before the program replaced the text is not
+    // the new text's.
+    edit.typing.flush();
     textChanged(window, edit);
 }
 

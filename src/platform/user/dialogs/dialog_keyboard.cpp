@@ -193,6 +193,10 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
             if (focus && (dialogCode(focus, msg) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS))) return FALSE;
             auto character = static_cast<char>(msg->wParam);
             if (character == '\t' || character == '\r' || character == 0x1B) return TRUE;
+            // A character beyond ASCII comes as its UTF-8 bytes one by one:
+            // a byte of one is no mnemonic (ü would press "&Öffnen", whose
+            // first byte it shares).
+            if (static_cast<unsigned char>(character) >= 0x80) return FALSE;
             return mnemonic(*open, character) ? TRUE : FALSE;
         }
         case WM_SYSKEYDOWN: {

@@ -103,6 +103,9 @@ void InputMethod::openOnce() {
     if (tried_) return;
     tried_ = true;
     method_ = openMethod(display_);
+    if (!method_) return;
+    XIMCallback gone{reinterpret_cast<XPointer>(this), serverGone};
+    XSetIMValues(method_, XNDestroyCallback, &gone, nullptr);
 }
 
 InputMethod::~InputMethod() {
@@ -116,6 +119,17 @@ void InputMethod::closeContext() {
     window_ = None;
 }
 
+// An input method server that stops (ibus restarted) takes the method and
+// its context with it: Xlib frees both, and they must not be used or freed
+// again.  The next key opens the method afresh.
+void InputMethod::serverGone(XIM, XPointer self, XPointer) {
+    auto* method = reinterpret_cast<InputMethod*>(self);
+    method->method_ = nullptr;
+    method->context_ = nullptr;
+    method->window_ = None;
+    method->tried_ = false;
+}
+
 XIC InputMethod::contextFor(Window window) {
     if (!method_) return nullptr;
     if (context_ && window_ == window) return context_;
@@ -126,15 +140,23 @@ XIC InputMethod::contextFor(Window window) {
                          window, nullptr);
     if (!context_) return nullptr;
     window_ = window;
+    // A server may need events of the window the program does not ask for.
+    unsigned long wanted = 0;
+    XWindowAttributes attributes{};
+    if (XGetICValues(context_, XNFilterEvents, &wanted, nullptr) == nullptr && wanted &&
+        XGetWindowAttributes(display_, window, &attributes))
+        XSelectInput(display_, window, attributes.your_event_mask | static_cast<long>(wanted));
     XSetICFocus(context_);
     return context_;
 }
 
 bool InputMethod::filter(XEvent& event) {
     if (event.type == KeyPress || event.type == KeyRelease) {
-        if (!wanted()) return false;
-        openOnce();
-        contextFor(event.xkey.window);
+        // A key let go after its menu closed opens nothing; nor does a key
+        // that comes to the root window through a hot key's grab.
+        if (!wanted() || event.xkey.window == event.xkey.root) return false;
+        if (event.type == KeyPress) openOnce();
+        if (!contextFor(event.xkey.window)) return false;
     }
     // Our window gone: its context goes with it.
     if (event.type == DestroyNotify && event.xdestroywindow.window == window_ && context_)
@@ -145,7 +167,7 @@ bool InputMethod::filter(XEvent& event) {
 std::string InputMethod::typed(XKeyEvent& event, KeySym& symbol) {
     symbol = NoSymbol;
     XIC context = nullptr;
-    if (event.type == KeyPress && wanted()) {
+    if (event.type == KeyPress && wanted() && event.window != event.root) {
         openOnce();
         context = contextFor(event.window);
     }

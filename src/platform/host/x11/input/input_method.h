@@ -19,12 +19,13 @@ public:
 
     // Whether the input method took the event for itself (a dead key waiting
     // for the next, or its own traffic with the server): it is then not ours.
-    // Every event passes here first.
+    // Every event passes here first, but keys, which hot keys see first.
     bool filter(XEvent& event);
     // What a key press types, in UTF-8, and the key's symbol.
     std::string typed(XKeyEvent& event, KeySym& symbol);
 
 private:
+    static void serverGone(XIM method, XPointer self, XPointer);
     bool wanted() const;
     void openOnce();
     // The input context that reads keys on `window`, made for it when the

@@ -22,6 +22,9 @@ constexpr INT kNumLock = 0x90;
 constexpr INT kScrollLock = 0x91;
 constexpr INT kLastFunctionKey = 24;
 
+// AltGr (ISO_Level3_Shift) is none of them: it chooses what a key types and
+// is no Alt, so that AltGr and a letter types its character, not a mnemonic
+// or an Alt hot key.
 constexpr Named kNamedKeys[] = {
     {XK_BackSpace, VK_BACK},     {XK_Tab, VK_TAB},           {XK_ISO_Left_Tab, VK_TAB},
     {XK_Return, VK_RETURN},      {XK_KP_Enter, VK_RETURN},   {XK_Escape, VK_ESCAPE},
@@ -35,7 +38,7 @@ constexpr Named kNamedKeys[] = {
     {XK_KP_Delete, VK_DELETE},   {XK_Shift_L, VK_SHIFT},     {XK_Shift_R, VK_SHIFT},
     {XK_Control_L, VK_CONTROL},  {XK_Control_R, VK_CONTROL}, {XK_Alt_L, VK_MENU},
     {XK_Alt_R, VK_MENU},         {XK_Meta_L, VK_MENU},       {XK_Meta_R, VK_MENU},
-    {XK_ISO_Level3_Shift, VK_MENU}, {XK_Pause, kPause},      {XK_Caps_Lock, kCapsLock},
+    {XK_Pause, kPause},          {XK_Caps_Lock, kCapsLock},
     {XK_Print, kPrintScreen},    {XK_Num_Lock, kNumLock},    {XK_Scroll_Lock, kScrollLock},
     {XK_Cancel, VK_CANCEL},
 };
