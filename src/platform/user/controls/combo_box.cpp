@@ -9,9 +9,9 @@
 #include "platform/gdi/text/font.h"
 #include "platform/gdi/objects.h"
 #include "platform/user/controls/control_classes.h"
-#include "platform/user/controls/edit.h"
-#include "platform/user/controls/list_box.h"
-#include "platform/user/controls/list_box_state.h"
+#include "platform/user/controls/edit/edit.h"
+#include "platform/user/controls/list_box/list_box.h"
+#include "platform/user/controls/list_box/list_box_state.h"
 #include "platform/user/windows/monitors.h"
 #include "platform/user/windows/windows.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/user/controls/button.h"
 #include "platform/user/controls/combo_box.h"
-#include "platform/user/controls/edit.h"
-#include "platform/user/controls/list_box.h"
+#include "platform/user/controls/edit/edit.h"
+#include "platform/user/controls/list_box/list_box.h"
 #include "platform/user/controls/static_control.h"
 #include "platform/user/windows/windows.h"
 

@@ -1,4 +1,4 @@
-#include "platform/user/controls/list_box_input.h"
+#include "platform/user/controls/list_box/list_box_input.h"
 
 #include "platform/user/controls/combo_box.h"
 

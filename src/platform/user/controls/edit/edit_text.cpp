@@ -1,4 +1,4 @@
-#include "platform/user/controls/edit_text.h"
+#include "platform/user/controls/edit/edit_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The list box's window procedure: the program's LB_ messages, focus, painting,
 // and the person's input handed on to list_box_input.
-#include "platform/user/controls/list_box.h"
+#include "platform/user/controls/list_box/list_box.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,8 +9,8 @@
 
 #include "platform/gdi/device_contexts.h"
 #include "platform/user/controls/control_classes.h"
-#include "platform/user/controls/list_box_input.h"
-#include "platform/user/controls/list_box_state.h"
+#include "platform/user/controls/list_box/list_box_input.h"
+#include "platform/user/controls/list_box/list_box_state.h"
 
 namespace user::controls {
 

@@ -1,4 +1,4 @@
-#include "platform/user/controls/list_box_view.h"
+#include "platform/user/controls/list_box/list_box_view.h"
 
 #include <algorithm>
 

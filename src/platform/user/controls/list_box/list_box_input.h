@@ -9,7 +9,7 @@
 // bottom of the list, on a timer of the list box's own.
 #pragma once
 
-#include "platform/user/controls/list_box_state.h"
+#include "platform/user/controls/list_box/list_box_state.h"
 
 namespace user::controls::listbox {
 

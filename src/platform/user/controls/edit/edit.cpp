@@ -4,7 +4,7 @@
 //
 // A field without ES_AUTOHSCROLL takes only as much text as it can show; with
 // it, the text slides sideways to keep the caret in view.
-#include "platform/user/controls/edit.h"
+#include "platform/user/controls/edit/edit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,9 +18,9 @@
 #include "platform/gdi/text/font.h"
 #include "platform/gdi/painter.h"
 #include "platform/user/controls/control_classes.h"
-#include "platform/user/controls/edit_layout.h"
-#include "platform/user/controls/edit_text.h"
-#include "platform/user/controls/typed_bytes.h"
+#include "platform/user/controls/edit/edit_layout.h"
+#include "platform/user/controls/edit/edit_text.h"
+#include "platform/user/controls/edit/typed_bytes.h"
 
 namespace user::controls {
 

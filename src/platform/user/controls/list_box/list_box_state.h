@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "platform/user/controls/list_box_model.h"
-#include "platform/user/controls/list_box_view.h"
+#include "platform/user/controls/list_box/list_box_model.h"
+#include "platform/user/controls/list_box/list_box_view.h"
 #include "platform/user/controls/scroll_bar.h"
-#include "platform/user/controls/tab_stops.h"
+#include "platform/user/controls/list_box/tab_stops.h"
 #include "platform/win16.h"
 
 namespace user::controls::listbox {

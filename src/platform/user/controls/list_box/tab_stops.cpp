@@ -1,4 +1,4 @@
-#include "platform/user/controls/tab_stops.h"
+#include "platform/user/controls/list_box/tab_stops.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "platform/user/controls/edit_layout.h"
+#include "platform/user/controls/edit/edit_layout.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/user/controls/edit_text.h"
+#include "platform/user/controls/edit/edit_text.h"
 
 namespace user::controls {
 

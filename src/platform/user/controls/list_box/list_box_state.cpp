@@ -1,4 +1,4 @@
-#include "platform/user/controls/list_box_state.h"
+#include "platform/user/controls/list_box/list_box_state.h"
 
 #include <algorithm>
 #include <map>
