@@ -1,7 +1,8 @@
 // How long drawing takes: an open menu of 20 lines painted into its picture,
 // as the presenter paints one each time it looks different, and a line of text
 // drawn, the most frequent thing every window paints; each at scale 1 and at
-// scale 2, where there are four times the pixels.
+// scale 2, where there are four times the pixels.  And a line in each kind of
+// script.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -60,5 +61,21 @@ void TextLineDrawn(benchmark::State& state) {
         benchmark::DoNotOptimize(painter.text(4, 4, "&Accessories and Games  Ctrl+Shift+F12", 0, true));
 }
 BENCHMARK(TextLineDrawn)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A line in another script, at scale 1: Latin as above for comparison, CJK
+// (glyphs from a fallback font, no shaping), Arabic (shaped and laid out right
+// to left, then kept) and Hindi (shaped).  The first drawing, which finds the
+// fonts and renders the glyphs, is left out.
+void ScriptLineDrawn(benchmark::State& state) {
+    static const char* const kLines[] = {"&Accessories and Games", "&日本語のアクセサリとゲーム",
+                                         "&الملحقات والألعاب", "&सहायक उपकरण और खेल"};
+    const char* line = kLines[state.range(0)];
+    gdi::Surface surface(400, 40);
+    gdi::Painter painter(surface);
+    painter.text(4, 4, line, 0, true);
+    for (auto _ : state) benchmark::DoNotOptimize(painter.text(4, 4, line, 0, true));
+    state.SetLabel(line);
+}
+BENCHMARK(ScriptLineDrawn)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -35,10 +35,12 @@ int toLogical(int devicePixels, int scale) { return (devicePixels + scale - 1) /
 // long field edited key by key does not pile up its every state.
 constexpr size_t kKeptCharacters = 64 * 1024;
 
-// A line every character of which is one glyph, left to right.
+// A line every character of which is one glyph, left to right.  Latin comes
+// first, and is looked at no further.
 bool simple(std::u32string_view text) {
     return std::none_of(text.begin(), text.end(), [](char32_t character) {
-        return text::needsShaping(character) || text::changesDirection(character);
+        return character >= 0x300 &&
+               (text::needsShaping(character) || text::changesDirection(character));
     });
 }
 
@@ -169,11 +171,16 @@ const text::Face& Font::faceFor(char32_t character) const {
 
 const text::Glyph& Font::glyph(char32_t character) const {
     if (!primary_) return blank_;
+    // Latin-1, most of what is ever drawn, straight from a table.
+    if (character < latin1_.size() && latin1_[character]) return *latin1_[character];
     auto found = glyphs_.find(character);
     if (found != glyphs_.end()) return *found->second;
     const text::Face& face = faceFor(character);
     const text::Glyph& glyph = face.glyph(face.glyphIndex(character));
-    glyphs_.emplace(character, &glyph);
+    if (character < latin1_.size())
+        latin1_[character] = &glyph;
+    else
+        glyphs_.emplace(character, &glyph);
     return glyph;
 }
 

@@ -9,6 +9,7 @@
 // combining marks) and laid out right to left where they read so.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,7 @@ private:
     mutable std::vector<std::unique_ptr<text::Face>> fallbacks_;
     mutable std::map<std::string, const text::Face*> fallbackFiles_;
     mutable std::map<char32_t, const text::Face*> faces_;
+    mutable std::array<const text::Glyph*, 256> latin1_{};
     mutable std::map<char32_t, const text::Glyph*> glyphs_;
     mutable std::map<std::u32string, text::LineLayout, std::less<>> lines_;
     mutable size_t keptCharacters_ = 0;
