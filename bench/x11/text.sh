@@ -75,15 +75,20 @@ start_display start
 sleep 2
 
 results=$work/results
+# In each round the clicks come first and the starts after them, so that no
+# click is timed while a started copy is still ending.
 for ((round = 0; round <= rounds; round++)); do  # round 0 warms the caches
   for m in "${menus[@]}"; do
     for b in "${builds[@]}"; do
       click=$(DISPLAY=${display[$b-$m]} "$timing" click "Tivor Desktop Menu" "${tivor_pid[$b-$m]}") || continue
+      ((round > 0)) && echo "click $b $m $click" >>"$results"
+    done
+  done
+  for m in "${menus[@]}"; do
+    for b in "${builds[@]}"; do
       start=$(DISPLAY=${display[start]} TIVOR_WINDIR=$work/$b-$m "$timing" start "${folder[$b]}/tvr") || continue
-      if ((round > 0)); then
-        echo "click $b $m $click" >>"$results"
-        echo "start $b $m $start" >>"$results"
-      fi
+      ((round > 0)) && echo "start $b $m $start" >>"$results"
+      sleep 0.3
     done
   done
 done

@@ -43,19 +43,6 @@ size_t utf8SequenceLength(std::string_view s, size_t i) {
     return n;
 }
 
-void appendCodePoint(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool isValidUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         size_t n = utf8SequenceLength(s, i);
@@ -90,15 +77,33 @@ void appendJsonString(std::string& out, std::string_view utf8) {
 
 }  // namespace
 
+void appendUtf8(std::string& out, char32_t character) {
+    if (character < 0x80) {
+        out += static_cast<char>(character);
+    } else if (character < 0x800) {
+        out += static_cast<char>(0xC0 | (character >> 6));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+        out += static_cast<char>(0xE0 | (character >> 12));
+        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (character >> 18));
+        out += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    }
+}
+
 std::string bytesToUtf8(std::string_view bytes) {
     if (isValidUtf8(bytes)) return std::string(bytes);
     std::string out;
     for (char ch : bytes) {
         auto c = static_cast<unsigned char>(ch);
         if (c >= 0x80 && c < 0xA0)
-            appendCodePoint(out, kCp1252High[c - 0x80]);
+            appendUtf8(out, kCp1252High[c - 0x80]);
         else
-            appendCodePoint(out, c);
+            appendUtf8(out, c);
     }
     return out;
 }

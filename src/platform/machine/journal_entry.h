@@ -30,6 +30,8 @@ private:
 
 // Bytes from a 16-bit program turned into valid UTF-8.
 std::string bytesToUtf8(std::string_view bytes);
+// One character appended in UTF-8.
+void appendUtf8(std::string& out, char32_t character);
 
 // Program text as a JSON string, quotes included.
 std::string jsonText(std::string_view bytes);

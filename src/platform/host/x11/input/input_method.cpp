@@ -7,6 +7,7 @@
 #include <clocale>
 #include <vector>
 
+#include "platform/machine/journal_entry.h"
 #include "platform/user/menus/menu_tracking.h"
 
 namespace x11 {
@@ -55,24 +56,6 @@ XIM openMethod(::Display* display) {
     return nullptr;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string textOfSymbol(KeySym symbol) {
@@ -83,9 +66,9 @@ std::string textOfSymbol(KeySym symbol) {
     std::string text;
     if (symbol >= kUnicode + 0xA0 && symbol <= kUnicode + 0x10FFFF) {
         char32_t c = static_cast<char32_t>(symbol - kUnicode);
-        if (c < 0xD800 || c > 0xDFFF) appendUtf8(text, c);
+        if (c < 0xD800 || c > 0xDFFF) host::appendUtf8(text, c);
     } else if ((symbol >= 0x20 && symbol <= 0x7E) || (symbol >= 0xA0 && symbol <= 0xFF)) {
-        appendUtf8(text, static_cast<char32_t>(symbol));
+        host::appendUtf8(text, static_cast<char32_t>(symbol));
     }
     return text;
 }
@@ -177,7 +160,7 @@ std::string InputMethod::typed(XKeyEvent& event, KeySym& symbol) {
         char latin1[8] = {};
         int length = XLookupString(&event, latin1, sizeof latin1, &symbol, nullptr);
         std::string text = textOfSymbol(symbol);
-        if (text.empty() && length == 1) appendUtf8(text, static_cast<unsigned char>(latin1[0]));
+        if (text.empty() && length == 1) host::appendUtf8(text, static_cast<unsigned char>(latin1[0]));
         return text;
     }
     std::vector<char> buffer(64);
