@@ -591,3 +591,12 @@ TEST(ComboBoxInADialog, TheScriptsDialogCommandsWorkItsField) {
 }
 
 }  // namespace
+
+// A drop-down list finds its line by the whole character typed, not by the
+// first of its UTF-8 bytes, which Б and Ж share.
+TEST(ComboBox, ADropDownListFindsALineByACharacterOfSeveralBytes) {
+    Combo combo{.style = kDropDownList, .lines = {"Арбуз", "Банан", "Жук"}, .selected = 0,
+                .focused = true};
+    EXPECT_EQ(run(combo, "type Ж\n").selection, 2);
+    EXPECT_EQ(run(combo, "type Б\n").selection, 1);
+}

@@ -297,6 +297,17 @@ INSTANTIATE_TEST_SUITE_P(
                    [](HWND list) { SendMessage(list, LB_SETCURSEL, 4, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A character beyond ASCII arrives as its UTF-8 bytes one by one: the list
+// looks for it whole, not for the lines whose first byte it shares (Б and Ж
+// begin with the same byte).
+TEST(ListBox, ATypedCharacterOfSeveralBytesFindsItsLine) {
+    const std::vector<std::string> words = {"Арбуз", "Банан", "Вишня", "Груша", "Жасмин", "Жук", "ёж"};
+    EXPECT_EQ(runList(kStandard, words, click(0) + "type Ж\n").selection, 4);
+    EXPECT_EQ(runList(kStandard, words, click(0) + "type Ж\ntype Ж\n").selection, 5);
+    EXPECT_EQ(runList(kStandard, words, click(0) + "type ё\n").selection, 6);
+    EXPECT_EQ(runList(kStandard, words, click(0) + "type Я\n").selection, 0);
+}
+
 TEST(ListBox, AClickTakesTheFocus) {
     Ending clicked = runList(kStandard, kFruit, click(1));
     EXPECT_TRUE(clicked.focused);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/controls/edit/typed_bytes.h"
+#include "platform/user/controls/typed_bytes.h"
 
 namespace {
 

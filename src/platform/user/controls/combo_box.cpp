@@ -10,6 +10,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/edit/edit.h"
+#include "platform/user/controls/typed_bytes.h"
 #include "platform/user/controls/list_box/list_box.h"
 #include "platform/user/controls/list_box/list_box_state.h"
 #include "platform/user/windows/monitors.h"
@@ -32,6 +33,7 @@ struct Combo {
     // The field changes because a line was chosen or the program changed it.
     bool settingText = false;
     LRESULT beforePress = -1;  // the list's line when the button went down on it
+    TypedBytes typing;  // a drop-down list's typed character still arriving
 };
 
 std::map<HWND, Combo> combos;
@@ -286,10 +288,13 @@ void paint(HWND window) {
 }
 
 // Typing a letter in a drop-down list chooses the next line that starts with it.
-void typeInList(HWND window, Combo& combo, char character) {
-    char prefix[2] = {character, '\0'};
+// A drop-down list finds its next line that starts with the character typed,
+// once all the character's bytes have come.
+void typeInList(HWND window, Combo& combo, unsigned char byte) {
+    std::string prefix = combo.typing.take(byte);
+    if (prefix.empty()) return;
     LRESULT at = SendMessage(combo.list, LB_FINDSTRING, static_cast<WPARAM>(selection(combo)),
-                             FarPointer(prefix));
+                             FarPointer(prefix.c_str()));
     if (at >= 0) choose(window, combo, at);
 }
 
@@ -368,7 +373,7 @@ LRESULT comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             if (comboKey(window, message, wParam)) return 0;
             return DefWindowProc(window, message, wParam, lParam);
         case WM_CHAR:
-            if (!combo->edit && wParam >= 0x20) typeInList(window, *combo, static_cast<char>(wParam));
+            if (!combo->edit && wParam >= 0x20) typeInList(window, *combo, static_cast<unsigned char>(wParam));
             return 0;
         case WM_ENABLE:
             if (combo->edit) EnableWindow(combo->edit, wParam ? TRUE : FALSE);

@@ -20,7 +20,7 @@
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/edit/edit_layout.h"
 #include "platform/user/controls/edit/edit_text.h"
-#include "platform/user/controls/edit/typed_bytes.h"
+#include "platform/user/controls/typed_bytes.h"
 
 namespace user::controls {
 

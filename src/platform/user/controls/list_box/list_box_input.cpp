@@ -268,11 +268,15 @@ void keyDown(HWND window, ListBox& box, WPARAM key) {
     chooseAndTell(window, box, std::clamp(to, 0, count - 1));
 }
 
-// A typed character selects the next line that starts with it.
+// A typed character selects the next line that starts with it: a character
+// beyond ASCII once all its bytes have come, so that Ж finds "Жук" and not
+// every line whose first byte it shares.
 void character(HWND window, ListBox& box, WPARAM code) {
-    auto typed = static_cast<char>(code & 0xFF);
-    if (static_cast<unsigned char>(typed) < ' ') return;
-    int found = box.model.findPrefix(std::string_view(&typed, 1), box.model.selection());
+    auto byte = static_cast<unsigned char>(code & 0xFF);
+    if (byte < ' ') return;
+    std::string typed = box.typing.take(byte);
+    if (typed.empty()) return;
+    int found = box.model.findPrefix(typed, box.model.selection());
     if (found != ListBoxModel::kNone) chooseAndTell(window, box, found);
 }
 

@@ -1,7 +1,9 @@
 #include "platform/user/controls/list_box/list_box_model.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "platform/gdi/text/font.h"
 #include "platform/win16.h"
 
 namespace user::controls {
@@ -15,6 +17,16 @@ bool before(std::string_view a, std::string_view b) {
 
 bool startsWith(std::string_view line, std::string_view prefix) {
     if (line.size() < prefix.size()) return false;
+    // A prefix with a character of several UTF-8 bytes matches those bytes
+    // exactly (folded as Windows-1252 letters, one lead byte could pass for
+    // another's); ASCII letters in it still match either case.
+    if (gdi::decodeText(prefix).size() != prefix.size()) {
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            auto a = static_cast<unsigned char>(line[i]), b = static_cast<unsigned char>(prefix[i]);
+            if (a < 0x80 && b < 0x80 ? std::tolower(a) != std::tolower(b) : a != b) return false;
+        }
+        return true;
+    }
     return lstrcmpi(std::string(line.substr(0, prefix.size())).c_str(),
                     std::string(prefix).c_str()) == 0;
 }

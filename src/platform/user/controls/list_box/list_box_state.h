@@ -8,6 +8,7 @@
 #include "platform/user/controls/list_box/list_box_view.h"
 #include "platform/user/controls/scroll_bar.h"
 #include "platform/user/controls/list_box/tab_stops.h"
+#include "platform/user/controls/typed_bytes.h"
 #include "platform/win16.h"
 
 namespace user::controls::listbox {
@@ -26,6 +27,7 @@ struct ListBox {
     bool overPart = false;                    // the cursor is still over it
     int grab = 0;                             // where along the thumb it was taken
     bool repeating = false;                   // the repeat timer runs
+    TypedBytes typing;  // a typed character whose bytes are still arriving
 };
 
 // A fresh state for a window being made (a handle may be issued again).

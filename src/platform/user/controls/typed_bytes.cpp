@@ -1,4 +1,4 @@
-#include "platform/user/controls/edit/typed_bytes.h"
+#include "platform/user/controls/typed_bytes.h"
 
 #include <utility>
 
