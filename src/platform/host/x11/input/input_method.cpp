@@ -141,6 +141,16 @@ bool InputMethod::filter(XEvent& event) {
         if (event.type == KeyPress) openOnce();
         if (!contextFor(event.xkey.window)) return false;
     }
+    // The context follows its window's focus, so that a server shows its
+    // state (or its candidates) only while the window has the keyboard.
+    if ((event.type == FocusIn || event.type == FocusOut) && context_ &&
+        event.xfocus.window == window_ && event.xfocus.mode != NotifyGrab &&
+        event.xfocus.mode != NotifyUngrab) {
+        if (event.type == FocusIn)
+            XSetICFocus(context_);
+        else
+            XUnsetICFocus(context_);
+    }
     // Our window gone: its context goes with it.
     if (event.type == DestroyNotify && event.xdestroywindow.window == window_ && context_)
         closeContext();
