@@ -20,22 +20,9 @@ for need in Xvfb jgmenu jgmenu_run 9menu "$tvr" "$timing"; do
   command -v "$need" >/dev/null || { echo "run.sh: $need is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/tivor-x11-bench-XXXXXX)
-started=()
-finish() { for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done; }
-trap finish EXIT
+source "$(dirname "$0")/common.sh" tivor-x11-bench
 
-declare -A display tivor_pid jgmenu_pid
-
-# A display of its own for each menu and one for starting Tivor afresh: one
-# Tivor per display is all there may be.
-start_display() {
-  local file=$work/display-$1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>/dev/null &
-  started+=($!)
-  for _ in $(seq 100); do [[ -s $file ]] && break; sleep 0.1; done
-  display[$1]=":$(head -1 "$file")"
-}
+declare -A tivor_pid jgmenu_pid
 
 # The lines of a menu, one "LABEL" per line; "{ LABEL" opens a sub-menu and "}"
 # closes it.
@@ -156,7 +143,6 @@ if ((rounds > 0)); then
   run_rounds 20 tivor-ask jgmenu-ask
 fi
 
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; else print "—" }'; }
 # field: 3 mapped, 4 painted, 5 peak RSS (the largest, in MB); for a client
 # that asks: 6 its processor time (7, its peak RSS, counts the timing
 # program's memory it was started in, and is not shown)

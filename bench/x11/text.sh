@@ -19,19 +19,9 @@ for need in Xvfb "$before/tvr" "$after/tvr" "$timing"; do
   command -v "$need" >/dev/null || { echo "text.sh: $need is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/tivor-text-bench-XXXXXX)
-started=()
-finish() { for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done; }
-trap finish EXIT
-declare -A display tivor_pid
+source "$(dirname "$0")/common.sh" tivor-text-bench
+declare -A tivor_pid
 
-start_display() {
-  local file=$work/display-$1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>/dev/null &
-  started+=($!)
-  for _ in $(seq 100); do [[ -s $file ]] && break; sleep 0.1; done
-  display[$1]=":$(head -1 "$file")"
-}
 
 # Line N of a menu: Latin, or Japanese and Chinese with characters that change
 # from line to line, so that a long menu needs some hundred different glyphs.
@@ -93,7 +83,6 @@ for ((round = 0; round <= rounds; round++)); do  # round 0 warms the caches
   done
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; else print "—" }'; }
 figure() {  # what, build, menu, field (4 painted, 5 peak RSS)
   local rows
   rows=$(awk -v w="$1" -v b="$2" -v m="$3" '$1 == w && $2 == b && $3 == m' "$results")
